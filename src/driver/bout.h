@@ -1,0 +1,143 @@
+#pragma once
+// The one record of the fight: settings from the card, the running state of
+// the round, the two fighters, the per-round tables, the word tables and the
+// host's roster indexes. Every procedure of the program works on it.
+//
+// Every number of the model is a float, counts and flags included. Whole
+// values come from floor; a number used as an index is rounded and range
+// checked first (the checked accessors below), and a failed check goes to
+// the platform's one failure path.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pugnora {
+
+inline constexpr int kSlots = 50;
+
+struct Fighter {
+  std::string name;
+  std::string nickname;
+  std::string hometown;
+  std::string height;
+  std::string build;
+  float weight = 0;
+  float gender = 0;
+  float enduranceRating = 0;
+  float toughnessRating = 0;
+  float styleFlags = 0;
+  float managerNumber = 0;
+  std::string cornerName;
+  float rosterNumber = 0;
+
+  float health = 0;
+  float healthMax = 0;
+  float strikeBonus = 0;
+  float powerBonus = 0;
+  float grappleBonus = 0;
+  float cutLevel = 0;
+  float punchesLanded = 0;
+
+  // The repertoire, slots 1 to 50 (element 0 unused).
+  std::array<float, kSlots + 1> moveNumber{};
+  std::array<std::string, kSlots + 1> moveName;
+  std::array<float, kSlots + 1> moveValue{};
+
+  // Totals over the whole bout, kept for the odds tool's report.
+  float punchesInBout = 0;
+  float cardsOut = 0;  // set by the injury roll; 0 when not injured
+};
+
+struct Bout {
+  Platform* platform = nullptr;
+
+  // Match settings; start values, then the card's.
+  float roundMinutes = 1;
+  float roundCount = 3;
+  float knockdownLimit = 3;
+  float knockdownLimitOn = 1;
+  float savedByBell = 0;
+
+  // Running state.
+  float round = 1;
+  float roundLength = 0;
+  float clock = 0;
+  float attacker = 1;
+  float ringPosition = 1;
+  float exchangesSinceMove = 0;
+  float count = 0;
+  float bellDuringCount = 0;
+  float finishKind = 0;  // 0 going on, 1 knockout, 2 technical knockout
+  float winner = 0;      // 1 or 2; 3 for a draw
+  float overtime = 0;
+  float overtimeOffered = 0;
+  float fastMode = 0;
+  float pauseLength = 1000;
+  std::string lastKey;
+
+  // Names and word tables.
+  std::string refereeName;
+  std::string favoredNameA;
+  std::string favoredNameB;
+  std::array<std::string, 2> pronoun;
+  std::array<std::string, 11> numberWord;   // 1 to 10
+  std::vector<std::string> roundOrdinal;    // 1 to the last round a card can reach
+  std::array<std::string, 4> positionText;  // 1 to 3
+
+  std::array<Fighter, 3> fighter;  // 1 and 2 (element 0 unused)
+
+  // Per-round tables, [round][fighter]; sized from the card so that every
+  // scheduled round and the overtime round fit.
+  std::vector<std::array<float, 3>> roundPoints;
+  std::vector<std::array<float, 3>> knockdowns;
+
+  // The scorecard's totals, handed to the decision.
+  std::array<float, 3> pointsTotal{};
+  std::array<float, 3> knockdownTotal{};
+
+  // Host roster indexes (element 0 unused).
+  float rosterCount = 0;
+  std::vector<std::string> rosterName;
+  std::vector<float> rosterOffset;
+  float moveCount = 0;
+  std::vector<float> moveOffset;
+  float managerCount = 0;
+  std::vector<float> managerOffset;
+};
+
+// ---- shared helpers ----------------------------------------------------
+
+// A whole number from 1 to n, each equally likely.
+float Roll(Bout& b, float n);
+// The generator's raw fraction in [0, 1).
+float RandomFraction(Bout& b);
+// Fighter i's health as a whole percentage of its start health, rounded down.
+float PercentOf(Bout& b, float i);
+float MaxOf(float a, float b);
+
+[[noreturn]] void Fail(Bout& b, const std::string& cause);
+
+// The fighter numbered i (1 or 2); the opponent is 3 - i.
+Fighter& FighterAt(Bout& b, float i);
+// Table entries for fighter i in round r.
+float& RoundPoints(Bout& b, float i, float r);
+float& Knockdowns(Bout& b, float i, float r);
+const std::string& RoundOrdinal(Bout& b, float r);
+const std::string& NumberWord(Bout& b, float n);
+const std::string& PronounOf(Bout& b, float gender);
+const std::string& PositionText(Bout& b, float position);
+
+// "first", "second", ... for any round from 1 to 9999.
+std::string OrdinalWord(int n);
+
+// Start values of the settings and the pronouns (start-up step 4).
+void SetStartValues(Bout& b);
+// The word tables numberWord and roundOrdinal 1 to 15 (start-up step 9).
+void FillWordTables(Bout& b);
+// Sizes the per-round tables and the ordinals for every round the card can
+// reach, overtime included. A round count too large to hold is a failure.
+void SizeRoundTables(Bout& b);
+
+}  // namespace pugnora

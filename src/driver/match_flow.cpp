@@ -1,0 +1,84 @@
+#include "driver/match_flow.h"
+
+#include <cmath>
+
+#include "driver/round_loop.h"
+#include "hostdata/match_card.h"
+#include "hostdata/roster.h"
+#include "hostdata/tale_of_the_tape.h"
+#include "hostdata/version_gate.h"
+#include "results/results.h"
+#include "screen/screen.h"
+
+namespace pugnora {
+
+void LoadMatch(Bout& b) {
+  CheckHostVersion(b);
+  SetStartValues(b);
+  SetColor(b, kYellow, kBlue);
+  ClearScreen(b);
+  SizeRosterTables(b);
+  LoadRosterIndexes(b);
+  b.pauseLength = 1000;
+  FillWordTables(b);
+  SetColor(b, kYellow, kBlue);
+  ClearScreen(b);
+  const std::string settings = LoadMatchCard(b);
+  ParseMatchSettings(b, settings);
+  SizeRoundTables(b);
+}
+
+void SetStartHealth(Bout& b) {
+  for (float i = 1; i <= 2; ++i) {
+    Fighter& f = FighterAt(b, i);
+    const float divisor = (1 - f.enduranceRating / 2000) * (1 - f.toughnessRating / 500);
+    const float health = 500 / divisor;
+    if (divisor == 0 || !std::isfinite(health)) {
+      Fail(b, "card.cnf: fighter " + std::to_string(static_cast<int>(i)) + " (" + f.name +
+                  ") has no start health: endurance " + std::to_string(f.enduranceRating) + " and toughness " +
+                  std::to_string(f.toughnessRating) + " make its divisor 0");
+    }
+    f.health = health;
+    f.healthMax = health;
+  }
+}
+
+void IntroduceFighters(Bout& b) {
+  const std::string& f1 = FighterAt(b, 1).name;
+  const std::string& f2 = FighterAt(b, 2).name;
+  DrawStatusBar(b);
+  Locate(b, 6, 1);
+  PrintPlay(b, {b.refereeName, " brings ", f1, " and ", f2, " together in the center of the ring."});
+  PrintPlay(b, {b.refereeName, " says ",
+                "\"Now, I want a good clean fight.  You two know the rules.  Are you ready?\""});
+  PrintPlay(b, {b.refereeName, " says ", "\"LET'S GET IT ON!\""});
+}
+
+void RunLoadedMatch(Bout& b) {
+  FillRepertoires(b);
+  ShowTaleOfTheTape(b);
+  b.lastKey = b.platform->WaitKey();
+  b.round = 1;
+  b.clock = 0;
+  b.roundLength = b.roundMinutes * 60;
+  SetStartHealth(b);
+  ClearScreen(b);
+  b.positionText = {"", "in the center of the ring", "in the corner", "near the ropes"};
+  b.ringPosition = 1;
+  IntroduceFighters(b);
+  for (;;) {
+    SetColor(b, kYellow, kBlue);
+    DrawStatusBar(b);
+    RunRounds(b);
+    ShowFinalScorecard(b);
+    DecideResult(b);
+    AwaitFinalKey(b);
+  }
+}
+
+void RunMatch(Bout& b) {
+  LoadMatch(b);
+  RunLoadedMatch(b);
+}
+
+}  // namespace pugnora

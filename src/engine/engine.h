@@ -1,0 +1,24 @@
+#pragma once
+// The fight engine: one exchange and the ways a fight ends early.
+#include <string>
+#include <string_view>
+
+#include "driver/bout.h"
+
+namespace pugnora {
+
+enum class FinishMethod { Knockout, TechnicalKnockout };
+
+void StrikeExchange(Bout& b);
+// 1 when the defender was knocked out and the knockout stands, else 0.
+float KnockdownCount(Bout& b);
+// 1 when the bleeding stops the fight, else 0.
+float CutCheck(Bout& b, float f);
+void RingMovement(Bout& b);
+void ResolveTakedown(Bout& b, const std::string& move, float value);
+void StopFight(Bout& b, bool towelAllowed);
+// Prints the winner sentence, waits for a key (writing plugin.fin on "f")
+// and returns the key.
+std::string AnnounceFinish(Bout& b, FinishMethod method);
+
+}  // namespace pugnora

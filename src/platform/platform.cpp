@@ -1,0 +1,25 @@
+#include "platform/platform.h"
+
+#include <utility>
+
+namespace pugnora {
+
+void Platform::InstallFailureHandler(std::function<void()> handler) {
+  failureHandler_ = std::move(handler);
+}
+
+// A failure inside the handler itself (the box cannot be shown) must not
+// recurse: the second one ends the program straight away.
+void Platform::Fail(const std::string& cause) {
+  if (failureHandler_ && !failing_) {
+    failing_ = true;
+    failureHandler_();
+  }
+  EndProgram(1, cause);
+}
+
+void Platform::EndProgram(int status, std::string cause) {
+  throw ProgramEnd{status, std::move(cause)};
+}
+
+}  // namespace pugnora

@@ -1,0 +1,64 @@
+#pragma once
+// The machine-facing side of the program, handed to the bout once. The
+// plugin runs it on the real terminal and files; tests run it in memory with
+// scripted keys and draws; the odds tool runs it headless.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text_screen.h"
+
+namespace pugnora {
+
+// Where a file lives: the plugin's own folder, or the host's ../data/.
+enum class FileArea { Plugin, HostData };
+
+// Thrown by EndProgram and caught once, at the top of the program, after
+// which the terminal is restored and the process exits with `status`.
+struct ProgramEnd {
+  int status = 0;
+  std::string cause;
+};
+
+class Platform {
+ public:
+  explicit Platform(bool drawing = true) : screen(drawing) {}
+  virtual ~Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  TextScreen screen;
+
+  // The next pending key as text, or "" at once. Printable keys are their
+  // character, Enter is "\r", Escape "\x1b"; special keys are two characters
+  // starting with "\0".
+  virtual std::string PollKey() = 0;
+  // Waits until a key is there and returns it.
+  virtual std::string WaitKey() = 0;
+  // `steps` steps of a fixed short wait; 40000 steps take about a second.
+  virtual void Pause(float steps) = 0;
+  // A uniform draw from [0, 1), never 1.
+  virtual float RandomFraction() = 0;
+
+  // The whole content of a file, or nothing when it cannot be opened.
+  virtual std::optional<std::string> ReadFile(FileArea area, std::string_view name) = 0;
+  // Result files are written in the plugin's folder with CR LF line ends.
+  // Creating one replaces any earlier file of that name; lines are appended
+  // to it until the program ends.
+  virtual void CreateResultFile(std::string_view name) = 0;
+  virtual void WriteResultLine(std::string_view name, std::string_view line) = 0;
+
+  // The one failure path. Runs the installed handler (the version message
+  // box), then ends the program with status 1 and the cause.
+  [[noreturn]] void Fail(const std::string& cause);
+  // A headless platform may decline the handler: its failures end at once.
+  virtual void InstallFailureHandler(std::function<void()> handler);
+  [[noreturn]] void EndProgram(int status, std::string cause = {});
+
+ private:
+  std::function<void()> failureHandler_;
+  bool failing_ = false;
+};
+
+}  // namespace pugnora

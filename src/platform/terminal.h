@@ -1,0 +1,36 @@
+#pragma once
+// The real terminal, through ncursesw: a view of the in-memory text screen
+// and the keyboard. All terminal handling lives here; every way out of the
+// program (normal end, failure, SIGINT, SIGTERM, SIGHUP) restores the
+// terminal.
+#include <string>
+
+#include "platform/text_screen.h"
+
+namespace pugnora {
+
+class Terminal {
+ public:
+  // True when standard input and output are both terminals.
+  static bool Available();
+
+  Terminal();
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Sends the cells that changed since the last call.
+  void Show(const TextScreen& screen);
+  // The next pending key, or "" at once. Resizes and mouse events are not
+  // keys. Printable keys are their character, Enter "\r", Escape "\x1b";
+  // special keys two characters beginning with "\0".
+  std::string PollKey(const TextScreen& screen);
+  // Blocks until a key arrives, redrawing on resize.
+  std::string WaitKey(const TextScreen& screen);
+  // Waits `microseconds`, keeping the view current.
+  void Sleep(const TextScreen& screen, long microseconds);
+  // Clears the terminal and gives it back as it was found; safe to call twice.
+  void Restore();
+};
+
+}  // namespace pugnora

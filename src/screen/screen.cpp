@@ -1,0 +1,180 @@
+#include "screen/screen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace pugnora {
+
+namespace {
+
+constexpr int kFirstPlayRow = 6;
+constexpr int kPageEndRow = 23;
+
+std::string Digits(float magnitude) {
+  char buffer[32];
+  std::to_chars_result result;
+  if (magnitude == std::floor(magnitude) && magnitude < 1e7f) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
+  } else {
+    result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, 7);
+  }
+  return std::string(buffer, result.ptr);
+}
+
+int ScreenIndex(float v) {
+  const float r = std::nearbyint(v);
+  if (!(r > -1000.0f && r < 1000.0f)) return 1000;  // far off the screen: clipped
+  return static_cast<int>(r);
+}
+
+int Length(std::string_view s) { return static_cast<int>(s.size()); }
+
+}  // namespace
+
+std::string NumberText(float v) {
+  if (v < 0) return "-" + Digits(-v);
+  return " " + Digits(std::fabs(v));
+}
+
+std::string PrintedForm(float v) { return NumberText(v) + " "; }
+
+std::string TwoDigitText(float v) {
+  const std::string text = NumberText(v);
+  if (v >= 10) return text.substr(text.size() - 2);
+  return "0" + text.substr(text.size() - 1);
+}
+
+std::string ClockText(float t) {
+  float m = 0;
+  float s = t;
+  if (t >= 60) {
+    m = std::floor(t / 60);
+    s = t - 60 * m;
+  }
+  return TwoDigitText(m) + ":" + TwoDigitText(s);
+}
+
+void Write(Bout& b, std::string_view text) { b.platform->screen.Write(text); }
+void LineBreak(Bout& b) { b.platform->screen.LineBreak(); }
+void Locate(Bout& b, float row, float col) { b.platform->screen.Locate(ScreenIndex(row), ScreenIndex(col)); }
+void SetColor(Bout& b, int fg, int bg) { b.platform->screen.SetColor(fg, bg); }
+void ClearScreen(Bout& b) { b.platform->screen.Clear(); }
+
+void DrawStatusBar(Bout& b) {
+  TextScreen& screen = b.platform->screen;
+  if (!screen.Drawing()) return;
+  const CursorState saved = screen.Cursor();
+  const Fighter& f1 = FighterAt(b, 1);
+  const Fighter& f2 = FighterAt(b, 2);
+
+  Locate(b, 1, 1);
+  if (b.overtime == 1) {
+    Write(b, "Overtime");
+  } else {
+    Write(b, "Round" + PrintedForm(b.round) + "of" + PrintedForm(b.roundCount));
+  }
+  LineBreak(b);
+
+  const float w = MaxOf(static_cast<float>(f1.name.size()), static_cast<float>(f2.name.size()));
+  Locate(b, 2, 1);
+  Write(b, f1.name);
+  LineBreak(b);
+  Write(b, f2.name);
+  LineBreak(b);
+  for (float i = 1; i <= 2; ++i) {
+    Locate(b, 1 + i, w + 2);
+    Write(b, "(" + PrintedForm(PercentOf(b, i)) + "% )");
+    LineBreak(b);
+  }
+
+  if (b.round > 1) {
+    Locate(b, 2, w + 12);
+    Write(b, "-");
+    Locate(b, 3, w + 12);
+    Write(b, "-");
+    float shift = 0;
+    float total1 = 0;
+    float total2 = 0;
+    for (float r = 1; r <= b.round - 1; ++r) {
+      const float c = w + shift + 14 + 3 * (r - 1);
+      const float p1 = RoundPoints(b, 1, r);
+      const float p2 = RoundPoints(b, 2, r);
+      Locate(b, 2, c);
+      Write(b, PrintedForm(p1));
+      LineBreak(b);
+      Locate(b, 3, c);
+      Write(b, PrintedForm(p2));
+      LineBreak(b);
+      total1 += p1;
+      total2 += p2;
+      const int len1 = Length(NumberText(p1));
+      const int len2 = Length(NumberText(p2));
+      if (len1 > 3) {
+        shift += static_cast<float>(len1 - 3);
+      } else if (len2 > 3) {
+        shift += static_cast<float>(len2 - 3);
+      }
+    }
+    const float c = w + shift + 14 + 3 * (b.round - 1);
+    Locate(b, 2, c);
+    Write(b, " - " + PrintedForm(total1));
+    Locate(b, 3, c);
+    Write(b, " - " + PrintedForm(total2));
+  }
+
+  SetColor(b, kWhite, kRed);
+  Locate(b, 25, 1);
+  const int k = static_cast<int>(std::nearbyint(41.0f - static_cast<float>(kTitle.size()) / 2));
+  Write(b, std::string(static_cast<std::size_t>(k - 1), ' '));
+  Write(b, kTitle);
+  Write(b, std::string(static_cast<std::size_t>(80 - (k - 1) - Length(kTitle)), ' '));
+
+  SetColor(b, kYellow, kBlue);
+  const std::string& position = PositionText(b, b.ringPosition);
+  Locate(b, 4, 40);
+  Write(b, std::string(static_cast<std::size_t>(std::max(0, 31 - Length(position))), ' '));
+  Write(b, "They are ");
+  Write(b, position);
+  Write(b, ".");
+
+  SetColor(b, kCyan, kBlue);
+  Locate(b, 5, 1);
+  Write(b, std::string(80, kHorizontalLine));
+  LineBreak(b);
+
+  SetColor(b, kRed, kBlue);
+  Locate(b, 4, 1);
+  Write(b, "Time: " + ClockText(std::floor(b.roundLength - b.clock)));
+  LineBreak(b);
+
+  SetColor(b, kYellow, kBlue);
+  screen.SetCursor(saved);
+}
+
+void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) Write(b, piece);
+  LineBreak(b);
+  DrawStatusBar(b);
+  if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
+  if (b.platform->screen.CursorRow() >= kPageEndRow) {
+    if (b.fastMode != 1) {
+      b.lastKey = b.platform->WaitKey();
+      if (b.lastKey == "f") b.fastMode = 1;
+    }
+    ClearScreen(b);
+    DrawStatusBar(b);
+    Locate(b, kFirstPlayRow, 1);
+  }
+}
+
+void CenterText(Bout& b, std::string_view text) {
+  b.favoredNameA = "Tarquel";
+  b.favoredNameB = "Halvorsk";
+  const int blanks = (79 - Length(text)) / 2;
+  if (blanks > 0) Write(b, std::string(static_cast<std::size_t>(blanks), ' '));
+  Write(b, text);
+  LineBreak(b);
+}
+
+}  // namespace pugnora

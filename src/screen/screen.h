@@ -1,0 +1,49 @@
+#pragma once
+// The fight's text screen: the status area on rows 1 to 5 and the title on
+// row 25, the paced play-by-play on rows 6 to 22, centred captions, and the
+// texts of numbers and times.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "driver/bout.h"
+
+namespace pugnora {
+
+// Standard text-mode palette numbers.
+enum Colour : int {
+  kBlack = 0,
+  kBlue = 1,
+  kCyan = 3,
+  kRed = 4,
+  kLightGray = 7,
+  kYellow = 14,
+  kWhite = 15,
+};
+
+inline constexpr char kHorizontalLine = '\xC4';  // code page 437, 196
+inline constexpr std::string_view kTitle = "ZEB Pugnora v1.0";
+
+// A blank (or a minus sign) and the digits: 12 gives " 12", -3 gives "-3".
+std::string NumberText(float v);
+// The number text and one trailing blank, as a number written by itself.
+std::string PrintedForm(float v);
+// The last two characters of the number text, or "0" and its last one.
+std::string TwoDigitText(float v);
+// Minutes and seconds of a whole number of seconds, "01:23".
+std::string ClockText(float t);
+
+// Writes `text` at the cursor on the bout's screen.
+void Write(Bout& b, std::string_view text);
+void LineBreak(Bout& b);
+void Locate(Bout& b, float row, float col);
+void SetColor(Bout& b, int fg, int bg);
+void ClearScreen(Bout& b);
+
+void DrawStatusBar(Bout& b);
+// Prints the pieces, joined, as the next play-by-play line; refreshes the
+// status area, pauses and turns the page at row 23.
+void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces);
+void CenterText(Bout& b, std::string_view text);
+
+}  // namespace pugnora
