@@ -92,3 +92,145 @@ TEST(TextScreen, WrapScrollAndClip) {
 
 }  // namespace
 }  // namespace pugnora
+
+namespace pugnora {
+namespace {
+
+using testing::TestBout;
+
+// A bout with two named fighters at full health, ready to tell the fight.
+TestBout& Ready(TestBout& t, const char* name1 = "Alpha", const char* name2 = "Bravissim") {
+  Bout& b = t.bout;
+  b.fighter[1].name = name1;
+  b.fighter[2].name = name2;
+  for (int i = 1; i <= 2; ++i) b.fighter[i].health = b.fighter[i].healthMax = 500;
+  b.roundLength = 60;
+  SetColor(b, kYellow, kBlue);
+  ClearScreen(b);
+  Locate(b, 6, 1);
+  return t;
+}
+
+TEST(StatusBar, HealthAboveAHundredAndBelowZero) {
+  TestBout t;
+  Ready(t);
+  t.bout.fighter[1].health = 515;
+  t.bout.fighter[2].health = -20;
+  DrawStatusBar(t.bout);
+  EXPECT_EQ(t.platform.Text(2, 11, 9), "( 103 % )");
+  EXPECT_EQ(t.platform.Text(3, 11, 8), "(-4 % ) ");
+}
+
+TEST(StatusBar, AHundredPointRoundWidensTheLaterCells) {
+  TestBout t;
+  Ready(t, "Alpha", "Bo");
+  Bout& b = t.bout;
+  b.round = 4;
+  RoundPoints(b, 1, 1) = 100;
+  RoundPoints(b, 2, 1) = 5;
+  RoundPoints(b, 1, 2) = 10;
+  RoundPoints(b, 2, 2) = 0;
+  RoundPoints(b, 1, 3) = 5;
+  RoundPoints(b, 2, 3) = 20;
+  DrawStatusBar(b);
+  // w = 5: "-" in column 17, round 1 from column 19, then one column later
+  // than usual for round 2 (23 instead of 22), round 3 (26) and the total (29).
+  EXPECT_EQ(t.platform.Row(2), "Alpha ( 100 % ) -  100 10 5  -  115");
+  EXPECT_EQ(t.platform.Row(3), "Bo    ( 100 % ) -  5   0  20 -  25");
+  EXPECT_EQ(t.platform.Text(2, 23, 3), " 10");
+  EXPECT_EQ(t.platform.Text(2, 29, 3), " - ");
+}
+
+TEST(StatusBar, OvertimeAndPositionsEndInColumnEighty) {
+  struct Case {
+    float position;
+    int start;
+    const char* text;
+  } cases[] = {{1, 46, "They are in the center of the ring."},
+               {2, 58, "They are in the corner."},
+               {3, 57, "They are near the ropes."}};
+  TestBout t;
+  Ready(t);
+  for (auto c : cases) {
+    t.bout.ringPosition = c.position;
+    DrawStatusBar(t.bout);
+    EXPECT_EQ(t.platform.Text(4, c.start, 81 - c.start), c.text);
+    EXPECT_EQ(t.platform.Text(4, 40, c.start - 40), std::string(c.start - 40, ' ')) << "a longer text is erased";
+  }
+  t.bout.overtime = 1;
+  ClearScreen(t.bout);
+  DrawStatusBar(t.bout);
+  EXPECT_EQ(t.platform.Row(1), "Overtime");
+}
+
+TEST(StatusBar, TimeLeftInTheRound) {
+  struct Case {
+    float length;
+    float clock;
+    const char* text;
+  } cases[] = {{60, 0, "01:00"}, {600, 0, "10:00"}, {120, 0, "02:00"}, {60, 59.5f, "00:00"},
+               {60, 61, "00:01"}, {60, 67.2f, "00:08"}, {60, 70, "00:00"}};
+  TestBout t;
+  Ready(t);
+  for (auto c : cases) {
+    t.bout.roundLength = c.length;
+    t.bout.clock = c.clock;
+    DrawStatusBar(t.bout);
+    EXPECT_EQ(t.platform.Text(4, 1, 11), std::string("Time: ") + c.text) << c.length << " " << c.clock;
+  }
+}
+
+TEST(PrintPlay, PausesAndTurnsThePageAtRowTwentyThree) {
+  TestBout t;
+  Ready(t);
+  Bout& b = t.bout;
+  for (int i = 1; i <= 16; ++i) PrintPlay(b, {"line ", NumberText(static_cast<float>(i))});
+  EXPECT_EQ(t.platform.pauses, std::vector<float>(16, 1000));
+  EXPECT_EQ(t.platform.Row(21), "line  16");
+  t.platform.Keys({"x"});
+  PrintPlay(b, {"line seventeen"});  // reaches row 23: waits, then a new page
+  EXPECT_EQ(t.platform.waits, 1);
+  EXPECT_EQ(b.lastKey, "x");
+  EXPECT_EQ(b.fastMode, 0);
+  EXPECT_EQ(t.platform.Row(6), "");
+  EXPECT_EQ(t.platform.Row(1), "Round 1 of 3") << "the status area is redrawn on the new page";
+  PrintPlay(b, {"next page"});
+  EXPECT_EQ(t.platform.Row(6), "next page");
+}
+
+TEST(PrintPlay, AWrappedLineCountsTwiceAndFTurnsOnFastMode) {
+  TestBout t;
+  Ready(t);
+  Bout& b = t.bout;
+  for (int i = 0; i < 8; ++i) PrintPlay(b, {std::string(81, 'w')});  // rows 6 to 21
+  t.platform.Keys({"f"});
+  PrintPlay(b, {"short"});  // row 22, cursor to 23: the page turns
+  EXPECT_EQ(b.fastMode, 1);
+  const auto pausesBefore = t.platform.pauses.size();
+  for (int i = 0; i < 40; ++i) PrintPlay(b, {"fast"});  // pages turn without keys
+  EXPECT_EQ(t.platform.pauses.size(), pausesBefore);
+  EXPECT_EQ(t.platform.waits, 1);
+}
+
+TEST(CenterText, CentresAndSetsTheFavouredNames) {
+  TestBout t;
+  ClearScreen(t.bout);
+  CenterText(t.bout, "Tale Of The Tape");
+  CenterText(t.bout, "Cornerperson");
+  EXPECT_EQ(t.platform.Text(1, 32, 16), "Tale Of The Tape");
+  EXPECT_EQ(t.platform.Text(2, 34, 12), "Cornerperson");
+  EXPECT_EQ(t.platform.Text(2, 1, 33), std::string(33, ' '));
+  EXPECT_EQ(t.bout.favoredNameA, "Tarquel");
+  EXPECT_EQ(t.bout.favoredNameB, "Halvorsk");
+}
+
+TEST(QuietScreen, DrawsNothingAndNeverTurnsAPage) {
+  TestBout t(false);
+  Ready(t);
+  for (int i = 0; i < 100; ++i) PrintPlay(t.bout, {"a line that is never shown"});
+  EXPECT_EQ(t.platform.waits, 0);
+  EXPECT_EQ(t.platform.screen.CharAt(6, 1), ' ');
+}
+
+}  // namespace
+}  // namespace pugnora

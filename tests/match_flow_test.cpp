@@ -1,0 +1,83 @@
+#include "driver/match_flow.h"
+
+#include "screen/screen.h"
+#include "test_platform.h"
+
+namespace pugnora {
+namespace {
+
+using testing::TestBout;
+
+TEST(StartHealth, FollowsTheRatings) {
+  struct Case {
+    float endurance;
+    float toughness;
+    float health;
+  } cases[] = {{0, 0, 500}, {1000, 250, 2000}, {1000, 0, 1000}, {-2000, 0, 250}};
+  for (auto c : cases) {
+    TestBout t;
+    for (int i = 1; i <= 2; ++i) {
+      t.bout.fighter[i].enduranceRating = c.endurance;
+      t.bout.fighter[i].toughnessRating = c.toughness;
+    }
+    SetStartHealth(t.bout);
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_FLOAT_EQ(t.bout.fighter[i].health, c.health) << c.endurance << " " << c.toughness;
+      EXPECT_FLOAT_EQ(t.bout.fighter[i].healthMax, c.health);
+    }
+  }
+}
+
+TEST(StartHealth, ADivisorOfZeroIsAFailure) {
+  struct Case {
+    float endurance;
+    float toughness;
+  } cases[] = {{2000, 100}, {100, 500}};
+  for (auto c : cases) {
+    TestBout t;
+    t.bout.fighter[1].name = "Ace";
+    t.bout.fighter[2].enduranceRating = c.endurance;
+    t.bout.fighter[2].toughnessRating = c.toughness;
+    auto end = testing::ExpectProgramEnd([&] { SetStartHealth(t.bout); });
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.cause.find("fighter 2"), std::string::npos) << end.cause;
+  }
+}
+
+// Fills the bout the introduction needs: two fighters at full health.
+void PrepareIntroduction(TestBout& t, const char* referee) {
+  Bout& b = t.bout;
+  b.refereeName = referee;
+  b.fighter[1].name = "Alpha";
+  b.fighter[2].name = "Bravo";
+  for (int i = 1; i <= 2; ++i) b.fighter[i].health = b.fighter[i].healthMax = 500;
+  b.roundLength = 60;
+  SetColor(b, kYellow, kBlue);
+  ClearScreen(b);
+}
+
+TEST(Introduction, ThreeLinesUnderTheStatusArea) {
+  TestBout t;
+  PrepareIntroduction(t, "Ref Reilly");
+  IntroduceFighters(t.bout);
+  EXPECT_EQ(t.platform.Row(6), "Ref Reilly brings Alpha and Bravo together in the center of the ring.");
+  // The referee's first sentence is longer than a row and wraps.
+  EXPECT_EQ(t.platform.Row(7) + t.platform.Row(8),
+            "Ref Reilly says \"Now, I want a good clean fight.  You two know the rules.  Are you ready?\"");
+  EXPECT_EQ(t.platform.Row(9), "Ref Reilly says \"LET'S GET IT ON!\"");
+  EXPECT_EQ(t.platform.Row(1), "Round 1 of 3");
+  EXPECT_EQ(t.platform.pauses, std::vector<float>(3, 1000));
+}
+
+TEST(Introduction, RowsSixToEightWhenEveryLineFitsARow) {
+  TestBout t;
+  PrepareIntroduction(t, "");  // " says " and the sentence make exactly 80 columns
+  IntroduceFighters(t.bout);
+  EXPECT_EQ(t.platform.Row(6), " brings Alpha and Bravo together in the center of the ring.");
+  EXPECT_EQ(t.platform.Row(7), " says \"Now, I want a good clean fight.  You two know the rules.  Are you ready?\"");
+  EXPECT_EQ(t.platform.Row(8), " says \"LET'S GET IT ON!\"");
+  EXPECT_EQ(t.platform.screen.CursorRow(), 9);
+}
+
+}  // namespace
+}  // namespace pugnora
