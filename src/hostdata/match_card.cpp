@@ -1,6 +1,187 @@
 #include "hostdata/match_card.h"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "hostdata/roster.h"
+
 namespace pugnora {
+
+namespace {
+
+constexpr float kValueFlag = 1024;  // the host marks some move values by adding it
+
+void SkipTextLines(HostReader& file, int n) {
+  for (int i = 0; i < n; ++i) file.ReadTextLine();
+}
+
+// Unused number lines must still hold a number; they are read as such.
+void SkipNumberLines(HostReader& file, int n) {
+  for (int i = 0; i < n; ++i) file.ReadNumberItem();
+}
+
+std::string FighterContext(float i, const Fighter& f) {
+  return "card.cnf: fighter " + DescribeNumber(i) + " (" + f.name + ")";
+}
+
+// The 91 lines of one fighter's block, in card order.
+void ReadFighterBlock(HostReader& card, Fighter& f) {
+  f.name = card.ReadTextLine();
+  SkipTextLines(card, 1);
+  for (int slot = 1; slot <= kSlots; ++slot) f.moveNumber[slot] = card.ReadNumberItem();
+  SkipTextLines(card, 4);
+  f.enduranceRating = card.ReadNumberItem();
+  SkipNumberLines(card, 1);
+  SkipTextLines(card, 1);
+  f.managerNumber = card.ReadNumberItem();
+  SkipNumberLines(card, 3);
+  f.toughnessRating = card.ReadNumberItem();
+  SkipTextLines(card, 1);
+  f.weight = card.ReadNumberItem();
+  SkipNumberLines(card, 7);
+  SkipTextLines(card, 5);
+  f.nickname = card.ReadTextLine();
+  f.gender = card.ReadNumberItem();
+  f.hometown = card.ReadTextLine();
+  f.height = card.ReadTextLine();
+  f.build = card.ReadTextLine();
+  SkipTextLines(card, 1);
+  SkipNumberLines(card, 5);
+  SkipTextLines(card, 1);
+  f.styleFlags = card.ReadNumberItem();
+}
+
+// The managers file must be there even for a fighter without a manager.
+void LookUpCornerperson(Bout& b, float i) {
+  Fighter& f = FighterAt(b, i);
+  HostReader managers = OpenHostFile(b, FileArea::HostData, "managers.dat");
+  if (f.managerNumber == 0) {
+    f.cornerName = "";
+    return;
+  }
+  SeekToRecord(b, managers, b.managerOffset, f.managerNumber, FighterContext(i, f) + ": manager number");
+  f.cornerName = managers.ReadTextLine();
+}
+
+// The first move number 0 ends a fighter's list; later slots stay empty.
+void LoadRepertoires(Bout& b) {
+  HostReader moves = OpenHostFile(b, FileArea::HostData, "moves.dat");
+  for (float i = 1; i <= 2; ++i) {
+    Fighter& f = FighterAt(b, i);
+    for (int slot = 1; slot <= kSlots && f.moveNumber[slot] != 0; ++slot) {
+      SeekToRecord(b, moves, b.moveOffset, f.moveNumber[slot],
+                   FighterContext(i, f) + ", slot " + std::to_string(slot) + ": move number");
+      f.moveName[slot] = moves.ReadTextLine();
+      f.moveValue[slot] = moves.ReadNumberItem();
+      if (f.moveValue[slot] > kValueFlag) f.moveValue[slot] -= kValueFlag;
+    }
+  }
+}
+
+// Line 67 of the fighter's roster record holds the weight. Every record of
+// the name is visited, so the last of several decides.
+void TakeRosterWeights(Bout& b) {
+  HostReader roster = OpenHostFile(b, FileArea::HostData, "wrestlrs.dat");
+  for (float i = 1; i <= 2; ++i) {
+    Fighter& f = FighterAt(b, i);
+    for (std::size_t j = 1; j < b.rosterName.size(); ++j) {
+      if (b.rosterName[j] != f.name) continue;
+      f.rosterNumber = static_cast<float>(j);
+      SeekToRecord(b, roster, b.rosterOffset, f.rosterNumber, FighterContext(i, f) + ": roster record");
+      SkipTextLines(roster, 66);
+      f.weight = roster.ReadNumberItem();
+    }
+  }
+}
+
+struct StyleBit {
+  std::int32_t bit;
+  float strikeBonus, powerBonus, grappleBonus;
+  float strikeWeight, takedownWeight;
+};
+
+constexpr std::array<StyleBit, 6> kStyleBits = {{
+    {4, 25, 10, 5, 90, 10},
+    {16, 10, 5, 5, 70, 30},
+    {32, 5, 5, 20, 30, 70},
+    {128, 5, 5, 15, 40, 60},
+    {256, 15, 10, 5, 65, 35},
+    {512, 10, 5, 10, 25, 75},
+}};
+
+constexpr std::array<std::string_view, 4> kProtectedTexts = {"punch", "jab", "takedown", "spear"};
+constexpr std::array<const char*, 4> kGenericStrikes = {"a left hook", "a roundhouse right", "a jab", "an uppercut"};
+constexpr std::array<const char*, 2> kGenericTakedowns = {"a single-leg takedown", "a double-leg takedown"};
+
+// The generic move that Roll(n) picked from `moves`.
+template <std::size_t n>
+const char* Pick(Bout& b, const std::array<const char*, n>& moves) {
+  const float r = Roll(b, static_cast<float>(n));
+  if (!(r >= 1 && r <= static_cast<float>(n))) Fail(b, "a roll of " + DescribeNumber(r) + " picks no generic move");
+  return moves[static_cast<std::size_t>(r) - 1];
+}
+
+// The style flags are a bit set; as a float they must first become a 32-bit
+// whole number, which a value out of that range cannot.
+std::int32_t StyleBits(Bout& b, float i, const Fighter& f) {
+  const float rounded = std::nearbyint(f.styleFlags);
+  if (!(rounded >= -2147483648.0f && rounded < 2147483648.0f)) {
+    Fail(b, FighterContext(i, f) + ": style flags " + DescribeNumber(f.styleFlags) +
+                " do not fit a 32-bit whole number");
+  }
+  return static_cast<std::int32_t>(rounded);
+}
+
+bool IsProtected(const std::string& moveName) {
+  for (std::string_view text : kProtectedTexts) {
+    if (moveName.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Adds the style bonuses and returns the share (in percent, above 100 when
+// every replaced move must be a strike) of generic strikes.
+float ApplyStyle(Bout& b, float i) {
+  Fighter& f = FighterAt(b, i);
+  const std::int32_t bits = StyleBits(b, i, f);
+  f.strikeBonus = f.powerBonus = f.grappleBonus = 0;
+  float strikeWeight = 0;
+  float takedownWeight = 0;
+  for (const StyleBit& style : kStyleBits) {
+    if ((bits & style.bit) == 0) continue;
+    f.strikeBonus += style.strikeBonus;
+    f.powerBonus += style.powerBonus;
+    f.grappleBonus += style.grappleBonus;
+    strikeWeight += style.strikeWeight;
+    takedownWeight += style.takedownWeight;
+  }
+  float total = strikeWeight + takedownWeight;
+  if (total < 100) {
+    strikeWeight = 50;
+    total = 100;
+  }
+  return strikeWeight * 100 / total + 15;
+}
+
+// For every replaced slot, Roll(100) decides strike or takedown, then
+// Roll(4) picks the strike or Roll(2) the takedown.
+void FillRepertoire(Bout& b, float i) {
+  const float strikeShare = ApplyStyle(b, i);
+  Fighter& f = FighterAt(b, i);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (IsProtected(f.moveName[slot])) continue;
+    if (Roll(b, 100) < strikeShare) {
+      f.moveName[slot] = Pick(b, kGenericStrikes);
+    } else {
+      f.moveName[slot] = Pick(b, kGenericTakedowns);
+    }
+    f.moveValue[slot] = 10;
+  }
+}
+
+}  // namespace
 
 std::string ReadMatchCard(Bout& b) {
   std::string line = LoadMatchCard(b);
@@ -9,13 +190,46 @@ std::string ReadMatchCard(Bout& b) {
 }
 
 std::string LoadMatchCard(Bout& b) {
-  b.fighter[1].name = "Fighter One";
-  b.fighter[2].name = "Fighter Two";
-  b.refereeName = "The referee";
-  return "1@@3@@3@@n@@";
+  std::string settings;
+  {
+    HostReader card = OpenHostFile(b, FileArea::Plugin, "card.cnf");
+    SkipNumberLines(card, 1);
+    for (float i = 1; i <= 2; ++i) {
+      ReadFighterBlock(card, FighterAt(b, i));
+      LookUpCornerperson(b, i);
+    }
+    b.refereeName = card.ReadTextItem();
+    SkipNumberLines(card, 2);
+    SkipTextLines(card, 34);
+    settings = card.ReadTextLine();
+  }
+  LoadRepertoires(b);
+  TakeRosterWeights(b);
+  return settings;
 }
 
-void FillRepertoires(Bout&) {}
-void ParseMatchSettings(Bout&, const std::string&) {}
+void FillRepertoires(Bout& b) {
+  for (float i = 1; i <= 2; ++i) FillRepertoire(b, i);
+}
+
+void ParseMatchSettings(Bout& b, const std::string& line) {
+  constexpr std::string_view kSeparator = "@@";
+  std::array<std::string, 4> field;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < field.size(); ++k) {
+    const std::size_t at = line.find(kSeparator, start);
+    if (at == std::string::npos) {
+      Fail(b, "card.cnf: the match settings line \"" + line + "\" has " + std::to_string(k) +
+                  " of its four \"@@\" separators");
+    }
+    field[k] = line.substr(start, at - start);
+    start = at + kSeparator.size();
+  }
+  b.roundMinutes = LeadingNumber(field[0]);
+  b.roundCount = LeadingNumber(field[1]);
+  b.knockdownLimit = LeadingNumber(field[2]);
+  b.knockdownLimitOn = b.knockdownLimit == 0 ? 0 : 1;
+  b.savedByBell = field[3] == "y" ? 1 : 0;
+}
 
 }  // namespace pugnora

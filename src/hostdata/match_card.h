@@ -1,4 +1,7 @@
 #pragma once
+// The match card, card.cnf: the two fighters, the referee and the settings
+// line, with each fighter's cornerperson, repertoire and roster weight
+// looked up in the host's files.
 #include <string>
 
 #include "driver/bout.h"
@@ -10,9 +13,12 @@ namespace pugnora {
 std::string ReadMatchCard(Bout& b);
 // Everything ReadMatchCard does except the repertoire fill, which draws.
 std::string LoadMatchCard(Bout& b);
-// Replaces every move that is neither a strike nor a takedown, and applies
-// the style bonuses; fighter 1 first.
+// Gives both fighters their style bonuses and replaces every move that is
+// neither a strike nor a takedown by a generic one of value 10, fighter 1
+// first. It reads only what LoadMatchCard left (the loaded moves and the
+// style flags), so it can be redone on a copy of a loaded bout.
 void FillRepertoires(Bout& b);
+// Cuts the settings line at its "@@" separators into the five settings.
 void ParseMatchSettings(Bout& b, const std::string& line);
 
 }  // namespace pugnora

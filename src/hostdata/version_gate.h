@@ -4,9 +4,11 @@
 namespace pugnora {
 
 // Installs the one failure handler (the version message box) and refuses a
-// host whose plugin interface is older than version 2.
+// host whose plugin interface is older than version 2. Returns only when the
+// version passes; the screen is then cleared yellow on blue.
 void CheckHostVersion(Bout& b);
-// Draws the box, waits for "o" or Enter and clears the screen.
+// Draws the box, waits for "o" or Enter and clears the screen. Ending the
+// program is left to the failure path that called it.
 void ShowVersionMessage(Bout& b);
 
 }  // namespace pugnora
