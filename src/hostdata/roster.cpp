@@ -12,6 +12,16 @@ std::string PathOf(FileArea area, const std::string& name) {
   return (area == FileArea::HostData ? "../data/" : "") + name;
 }
 
+// Where a record count is read from, for failure causes.
+struct Source {
+  std::string file;
+  std::string what;
+  std::string place;
+};
+const Source kRosterCount = {"../data/wrestlrs.dat", "the record count", "on line 1"};
+const Source kMoveCount = {"../data/zeb.inf", "the move count", "(item 2)"};
+const Source kManagerCount = {"../data/zeb.inf", "the manager count", "(item 3)"};
+
 std::size_t Records(const std::vector<float>& offsets) { return offsets.empty() ? 0 : offsets.size() - 1; }
 
 // A record count becomes a table size, so it must be a whole number from 0
@@ -19,24 +29,24 @@ std::size_t Records(const std::vector<float>& offsets) { return offsets.empty() 
 // file (even an empty item ends with a comma or a line end), so a count
 // beyond the index's size would only fail later, after claiming the memory
 // for its tables; it is refused here.
-std::size_t CheckedCount(Bout& b, float count, const std::string& where, const std::string& indexName) {
+std::size_t CheckedCount(Bout& b, float count, const Source& source, const std::string& indexName) {
+  const std::string said = source.file + ": " + source.what + " " + DescribeNumber(count) + " " + source.place;
   if (!(count >= 0 && count <= kMaxRecords && count == std::floor(count))) {
-    Fail(b, where + " " + DescribeNumber(count) + " is not a whole number from 0 to " + DescribeNumber(kMaxRecords));
+    Fail(b, said + " is not a whole number from 0 to " + DescribeNumber(kMaxRecords));
   }
   const HostReader index = OpenHostFile(b, FileArea::HostData, indexName);
   const auto records = static_cast<std::size_t>(count);
   if (records > index.Size()) {
-    Fail(b, where + " " + DescribeNumber(count) + " is more than " + index.Name() + " can hold (" +
-                std::to_string(index.Size()) + " bytes)");
+    Fail(b, said + " is more than " + index.Name() + " can hold (" + std::to_string(index.Size()) + " bytes)");
   }
   return records;
 }
 
 // The count read again at load time must still fit the table it sized.
-void CheckReloadedCount(Bout& b, float count, const std::vector<float>& table, const std::string& where) {
+void CheckReloadedCount(Bout& b, float count, const std::vector<float>& table, const Source& source) {
   if (count != static_cast<float>(Records(table))) {
-    Fail(b, where + " changed from " + std::to_string(Records(table)) + " to " + DescribeNumber(count) +
-                " while the indexes were loaded");
+    Fail(b, source.file + ": " + source.what + " " + source.place + " changed from " +
+                std::to_string(Records(table)) + " to " + DescribeNumber(count) + " while the indexes were loaded");
   }
 }
 
@@ -90,16 +100,16 @@ void SizeRosterTables(Bout& b) {
     b.rosterCount = roster.ReadNumberItem();
   }
   const std::size_t wrestlers =
-      CheckedCount(b, b.rosterCount, "../data/wrestlrs.dat: the record count on line 1", "wrestlrs.idx");
+      CheckedCount(b, b.rosterCount, kRosterCount, "wrestlrs.idx");
   b.rosterName.assign(wrestlers + 1, std::string());
   b.rosterOffset.assign(wrestlers + 1, 0);
 
   const InfoCounts counts = ReadInfoCounts(b);
   b.moveCount = counts.moves;
   b.managerCount = counts.managers;
-  const std::size_t moves = CheckedCount(b, b.moveCount, "../data/zeb.inf: the move count (item 2)", "moves.idx");
+  const std::size_t moves = CheckedCount(b, b.moveCount, kMoveCount, "moves.idx");
   const std::size_t managers =
-      CheckedCount(b, b.managerCount, "../data/zeb.inf: the manager count (item 3)", "managers.idx");
+      CheckedCount(b, b.managerCount, kManagerCount, "managers.idx");
   b.moveOffset.assign(moves + 1, 0);
   b.managerOffset.assign(managers + 1, 0);
 }
@@ -109,7 +119,7 @@ void LoadRosterIndexes(Bout& b) {
     HostReader index = OpenHostFile(b, FileArea::HostData, "wrestlrs.idx");
     HostReader roster = OpenHostFile(b, FileArea::HostData, "wrestlrs.dat");
     b.rosterCount = roster.ReadNumberItem();
-    CheckReloadedCount(b, b.rosterCount, b.rosterOffset, "../data/wrestlrs.dat: the record count on line 1");
+    CheckReloadedCount(b, b.rosterCount, b.rosterOffset, kRosterCount);
     for (std::size_t j = 1; j < b.rosterOffset.size(); ++j) {
       b.rosterOffset[j] = index.ReadNumberItem();
       SeekToOffset(b, roster, b.rosterOffset[j], j);
@@ -120,8 +130,8 @@ void LoadRosterIndexes(Bout& b) {
   const InfoCounts counts = ReadInfoCounts(b);
   b.moveCount = counts.moves;
   b.managerCount = counts.managers;
-  CheckReloadedCount(b, b.moveCount, b.moveOffset, "../data/zeb.inf: the move count (item 2)");
-  CheckReloadedCount(b, b.managerCount, b.managerOffset, "../data/zeb.inf: the manager count (item 3)");
+  CheckReloadedCount(b, b.moveCount, b.moveOffset, kMoveCount);
+  CheckReloadedCount(b, b.managerCount, b.managerOffset, kManagerCount);
   LoadOffsets(b, "moves.idx", b.moveOffset);
   LoadOffsets(b, "managers.idx", b.managerOffset);
 }
