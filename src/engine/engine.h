@@ -1,13 +1,15 @@
 #pragma once
 // The fight engine: one exchange and the ways a fight ends early.
 #include <string>
-#include <string_view>
 
 #include "driver/bout.h"
 
 namespace pugnora {
 
 enum class FinishMethod { Knockout, TechnicalKnockout };
+
+// The fighter without the initiative.
+inline float DefenderOf(const Bout& b) { return 3 - b.attacker; }
 
 void StrikeExchange(Bout& b);
 // 1 when the defender was knocked out and the knockout stands, else 0.

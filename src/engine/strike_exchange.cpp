@@ -1,13 +1,144 @@
+#include <cmath>
+#include <string_view>
+
 #include "engine/engine.h"
+#include "results/results.h"
+#include "screen/screen.h"
 
 namespace pugnora {
 
-void StrikeExchange(Bout&) {}
-float KnockdownCount(Bout&) { return 0; }
-float CutCheck(Bout&, float) { return 0; }
-void RingMovement(Bout&) {}
-void ResolveTakedown(Bout&, const std::string&, float) {}
-void StopFight(Bout&, bool) {}
-std::string AnnounceFinish(Bout&, FinishMethod) { return {}; }
+namespace {
+
+// A move is a strike when its text names one; anything else is a wrestling
+// move. The test is case-sensitive, as the host writes its move names.
+bool IsStrike(std::string_view move) {
+  for (std::string_view word : {"punch", "jab", "hook", "uppercut", "roundhouse"}) {
+    if (move.find(word) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+int SlotIndex(Bout& b, float slot) {
+  const float rounded = std::nearbyint(slot);
+  if (!(rounded >= 1 && rounded <= static_cast<float>(kSlots))) {
+    Fail(b, "move slot " + std::to_string(slot) + " is outside 1 to 50");
+  }
+  return static_cast<int>(rounded);
+}
+
+// Every exchange that does not end the fight or the round takes 0.1 to 1.5 s.
+void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
+
+void TellLandedStrike(Bout& b, const std::string& move) {
+  const std::string& attacker = FighterAt(b, b.attacker).name;
+  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
+  const float line = Roll(b, 3);
+  if (line == 1) {
+    PrintPlay(b, {attacker, " connects with ", move, "."});
+  } else if (line == 2) {
+    PrintPlay(b, {attacker, " hits ", defender, " with ", move, "."});
+  } else {
+    PrintPlay(b, {attacker, " nails ", defender, " with ", move, "."});
+  }
+}
+
+// The defender went down: the knockdown limit ends the fight at once,
+// otherwise the knockdown scores and the referee counts.
+void KnockedDown(Bout& b) {
+  PrintPlay(b, {FighterAt(b, DefenderOf(b)).name, " goes down!"});
+  float& scored = Knockdowns(b, b.attacker, b.round);
+  scored += 1;
+  if (b.knockdownLimitOn == 1 && scored == b.knockdownLimit) {
+    StopFight(b, false);
+    return;
+  }
+  AddRoundPoints(b, b.attacker, 10);
+  if (KnockdownCount(b) == 1) {
+    b.finishKind = 1;
+    return;
+  }
+  if (b.bellDuringCount == 1) return;  // the count has already moved the clock
+  AdvanceClock(b);
+}
+
+void Landed(Bout& b, const std::string& move, float value) {
+  Fighter& attacker = FighterAt(b, b.attacker);
+  Fighter& defender = FighterAt(b, DefenderOf(b));
+  const bool favoredA = attacker.name == b.favoredNameA;
+
+  TellLandedStrike(b, move);
+  attacker.punchesLanded += 1;
+  attacker.punchesInBout += 1;
+  float damage = value * (Roll(b, 25) * 0.01f + 0.8f) + attacker.powerBonus / 2.5f;
+  if (favoredA) damage *= 3;
+  defender.health -= damage;
+
+  const float p = PercentOf(b, DefenderOf(b));
+  const float a = Roll(b, 10);
+  const float extra = Roll(b, 3);
+  const bool rocked = (damage > value + 7.75f && value >= 10) || (p < 5 && a < 4) || (favoredA && extra == 1);
+  if (rocked) {
+    PrintPlay(b, {defender.name, " is rocked by the punch."});
+    const float r = Roll(b, 100);
+    if (r > PercentOf(b, DefenderOf(b)) - damage / 2 && r > 5) {
+      KnockedDown(b);
+      return;
+    }
+    // Still standing but badly hurt: the referee or the corner may step in.
+    const float hurt = PercentOf(b, DefenderOf(b));
+    const float s = Roll(b, 10);
+    if (hurt < 15 && s < 4) {
+      StopFight(b, true);
+      return;
+    }
+  }
+  if (Roll(b, 100) < 15 && CutCheck(b, DefenderOf(b)) == 1) {
+    StopFight(b, true);
+    return;
+  }
+  AdvanceClock(b);
+}
+
+// A strike that does not land is blocked or missed; both cost health.
+void NotLanded(Bout& b, const std::string& move) {
+  Fighter& attacker = FighterAt(b, b.attacker);
+  Fighter& defender = FighterAt(b, DefenderOf(b));
+  const float a = Roll(b, 5);
+  const float c = Roll(b, 10);
+  const bool healthier = attacker.health > defender.health;
+  if ((!healthier && a < 4) || (healthier && c < 3)) {
+    PrintPlay(b, {defender.name, " blocks ", move, " by ", attacker.name, "."});
+    defender.health -= Roll(b, 3);
+    attacker.health -= Roll(b, 3);
+  } else {
+    PrintPlay(b, {attacker.name, " misses ", move, "."});
+    attacker.health -= 1;
+  }
+  AdvanceClock(b);
+}
+
+}  // namespace
+
+void StrikeExchange(Bout& b) {
+  Fighter& attacker = FighterAt(b, b.attacker);
+  const int slot = SlotIndex(b, Roll(b, kSlots));
+  const std::string& move = attacker.moveName[slot];
+  const float value = attacker.moveValue[slot];
+  if (!IsStrike(move)) {
+    ResolveTakedown(b, move, value);
+    return;
+  }
+
+  const float percent = PercentOf(b, b.attacker);
+  const float hitThreshold = 100 - value / 5 - (100 - percent / 2) + attacker.strikeBonus / 2;
+  float hit = Roll(b, 100);
+  if (attacker.name == b.favoredNameA || attacker.name == b.favoredNameB) hit = Roll(b, 20);
+  const float desperation = Roll(b, 10);
+  if (hit < hitThreshold || (percent < 10 && desperation < 3)) {
+    Landed(b, move, value);
+  } else {
+    NotLanded(b, move);
+  }
+}
 
 }  // namespace pugnora

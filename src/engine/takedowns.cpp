@@ -1,0 +1,64 @@
+#include "engine/engine.h"
+#include "results/results.h"
+#include "screen/screen.h"
+
+namespace pugnora {
+
+namespace {
+
+void TellTakedown(Bout& b, const std::string& move) {
+  const std::string& attacker = FighterAt(b, b.attacker).name;
+  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
+  const float line = Roll(b, 3);
+  if (line == 1) {
+    PrintPlay(b, {attacker, " takes ", defender, " down with ", move, "."});
+  } else if (line == 2) {
+    PrintPlay(b, {attacker, " executes ", move, "."});
+  } else {
+    PrintPlay(b, {attacker, " puts ", defender, " on the mat with ", move, "."});
+  }
+}
+
+void TakenDown(Bout& b, const std::string& move, float value) {
+  TellTakedown(b, move);
+  AddRoundPoints(b, b.attacker, 5);
+  const float damage = value * (Roll(b, 20) * 0.01f + 0.8f) + FighterAt(b, b.attacker).powerBonus / 2;
+  FighterAt(b, DefenderOf(b)).health -= damage;
+}
+
+// Both go down; now and then the referee scores it as a knockdown for one
+// of them, worth points but no count.
+void PartlyBlocked(Bout& b, const std::string& move) {
+  const std::string& attacker = FighterAt(b, b.attacker).name;
+  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
+  PrintPlay(b, {attacker, " executes ", move, ", but ", defender, " partially blocks it and both go down."});
+  const float k = Roll(b, 30);
+  if (k < 3) {
+    PrintPlay(b, {b.refereeName, " rules it a knockdown for ", attacker, "."});
+    AddRoundPoints(b, b.attacker, 5);
+  } else if (k > 28) {
+    PrintPlay(b, {b.refereeName, " rules it a knockdown for ", defender, "."});
+    AddRoundPoints(b, DefenderOf(b), 5);
+  }
+}
+
+}  // namespace
+
+void ResolveTakedown(Bout& b, const std::string& move, float value) {
+  const Fighter& attacker = FighterAt(b, b.attacker);
+  const float takedownThreshold =
+      75 - value / 4 - (100 - PercentOf(b, b.attacker) / 2) + attacker.grappleBonus / 2;
+  const float roll = Roll(b, 100);
+  if (roll < takedownThreshold) {
+    TakenDown(b, move, value);
+  } else if (roll < takedownThreshold + 10) {
+    PartlyBlocked(b, move);
+  } else {
+    PrintPlay(b, {attacker.name, " tries ", move, ", but ", FighterAt(b, DefenderOf(b)).name, " blocks it."});
+  }
+  PrintPlay(b, {b.refereeName, " orders both to their feet."});
+  PrintPlay(b, {b.refereeName, " continues the fight."});
+  b.clock += 6 - Roll(b, 3);
+}
+
+}  // namespace pugnora
