@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Fuzzes the loading of a match (the card and every host file) for about a
+# minute: builds the libFuzzer targets with clang in build-fuzz, seeds them
+# from tests/fuzz/corpus and the example files, and exits non-zero when the
+# fuzzer finds a crash, a hang or a sanitizer report. Without clang or its
+# libFuzzer runtime it skips and exits 0.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-60}
+build=build-fuzz
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "run-fuzz: clang++ is not installed; skipping the fuzz run"
+  exit 0
+fi
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' >"$probe/probe.cpp"
+if ! clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then
+  echo "run-fuzz: clang's libFuzzer runtime is missing; skipping the fuzz run"
+  exit 0
+fi
+
+# The whole program is instrumented for coverage and the sanitizers; the
+# fuzz targets add libFuzzer's main themselves.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPUGNORA_FUZZ=ON -DPUGNORA_BENCHMARKS=OFF -DPUGNORA_SANITIZE=OFF \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" --target hostdata_fuzz
+
+# The seeds: the checked-in ones, and the example match when it is there,
+# cut into pieces in the order the target reads them.
+corpus="$build/corpus/hostdata"
+mkdir -p "$corpus"
+cp tests/fuzz/corpus/* "$corpus"/
+if [ -f examples/plugin/card.cnf ]; then
+  {
+    cat examples/plugin/card.cnf
+    for f in plgcvrs.dat wrestlrs.dat wrestlrs.idx zeb.inf moves.dat moves.idx managers.dat managers.idx; do
+      printf '\036'
+      if [ -f "examples/data/$f" ]; then cat "examples/data/$f"; fi
+    done
+  } >"$corpus/examples"
+fi
+
+mkdir -p "$build/artifacts"
+"$build/tests/fuzz/hostdata_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -max_len=200000 -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$corpus"
