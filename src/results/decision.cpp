@@ -1,16 +1,112 @@
+#include <cmath>
+#include <string>
+
 #include "results/results.h"
+#include "screen/screen.h"
 
 namespace pugnora {
 
-void ShowFinalScorecard(Bout&) {}
-void DecideResult(Bout&) {}
+namespace {
+
+void PrintLine(Bout& b, const std::string& text) {
+  Write(b, text);
+  LineBreak(b);
+}
+
+// plugin.res is created once per run, with the result sentence as line 1;
+// it stays open for the injury sentences.
+void StartResultFile(Bout& b, const std::string& sentence) {
+  b.platform->CreateResultFile(kResultFile);
+  b.platform->WriteResultLine(kResultFile, sentence);
+}
+
+std::string DrawSentence(Bout& b) {
+  return "The fight between " + FighterAt(b, 1).name + " and " + FighterAt(b, 2).name + " is declared a draw.";
+}
+
+std::string PointsSentence(Bout& b) {
+  const std::string ending = b.overtime == 1 ? " on points in overtime." : " on points.";
+  return FighterAt(b, b.winner).name + " defeats " + FighterAt(b, 3 - b.winner).name + ending;
+}
+
+std::string FinishSentence(Bout& b) {
+  const std::string finishText = b.finishKind == 1 ? "knockout" : "technical knockout";
+  const std::string clockText = ClockText(std::floor(b.clock));
+  std::string sentence = FighterAt(b, b.winner).name + " defeated " + FighterAt(b, 3 - b.winner).name + " via ";
+  if (b.overtime == 1) return sentence + finishText + " at the " + clockText + " mark in overtime.";
+  return sentence + RoundOrdinal(b, b.round) + "-round " + finishText + " at the " + clockText + " mark.";
+}
+
+// The bout went the distance: the point totals decide.
+void DecideOnPoints(Bout& b) {
+  const float total1 = b.pointsTotal[1];
+  const float total2 = b.pointsTotal[2];
+  b.winner = total1 > total2 ? 1 : total2 > total1 ? 2 : 3;
+  SetColor(b, kYellow, kBlue);
+  if (b.winner != 3) {
+    const std::string sentence = PointsSentence(b);
+    PrintLine(b, sentence);
+    StartResultFile(b, sentence);
+    return;
+  }
+  const std::string sentence = DrawSentence(b);
+  PrintLine(b, sentence);
+  if (b.overtime == 1) {
+    StartResultFile(b, sentence);
+    return;
+  }
+  // The file waits for the answer: a draw may still be fought on.
+  PrintLine(b, "(Press 'o' for an overtime round)");
+  b.overtimeOffered = 1;
+}
+
+// One more round of the usual length; the match flow runs the round loop
+// again from the round it stopped at, and no second offer follows.
+void GrantOvertime(Bout& b) {
+  b.overtime = 1;
+  b.overtimeOffered = 0;
+  b.roundCount += 1;
+  ClearScreen(b);
+  DrawStatusBar(b);
+  Locate(b, 6, 1);
+}
+
+// Any key but "o" at the offer lets the draw stand.
+void DeclineOvertime(Bout& b) {
+  b.overtimeOffered = 0;
+  const std::string sentence = DrawSentence(b);
+  b.platform->CreateResultFile(kResultFile);
+  PrintLine(b, sentence);
+  b.platform->WriteResultLine(kResultFile, sentence);
+  RollInjuries(b);
+}
+
+}  // namespace
+
+void DecideResult(Bout& b) {
+  if (b.finishKind == 0) {
+    DecideOnPoints(b);
+    return;
+  }
+  const std::string sentence = FinishSentence(b);
+  SetColor(b, kYellow, kBlue);
+  PrintLine(b, sentence);
+  StartResultFile(b, sentence);
+}
+
 void AwaitFinalKey(Bout& b) {
+  LineBreak(b);
+  if (b.overtimeOffered == 0) RollInjuries(b);
   b.lastKey = b.platform->WaitKey();
+  if (b.overtimeOffered == 1) {
+    if (b.lastKey == "o") {
+      GrantOvertime(b);
+      return;
+    }
+    DeclineOvertime(b);
+  }
+  if (b.lastKey == "f") WriteFinishFile(b);
   WriteWinnerRecord(b);
 }
-void RollInjuries(Bout&) {}
-std::string ScreenRowText(Bout&, int) { return {}; }
-void WriteFinishFile(Bout&) {}
-void WriteWinnerRecord(Bout& b) { b.platform->EndProgram(0); }
 
 }  // namespace pugnora

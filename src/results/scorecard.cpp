@@ -1,0 +1,121 @@
+#include <array>
+#include <string>
+
+#include "results/results.h"
+#include "screen/screen.h"
+
+namespace pugnora {
+
+namespace {
+
+constexpr float kPointsRow = 5;      // fighter 1; fighter 2 on the next row
+constexpr float kKnockdownsRow = 10;
+
+using TableEntry = float& (*)(Bout&, float, float);
+
+// One table of the card: which entries it lists, where and how wide.
+struct TableLayout {
+  float firstRow;
+  float cellOffset;  // points cells stand one column right of knockdown cells
+  int slotWidth;     // a number text longer than this widens the later cells
+  TableEntry entry;
+  bool marksStoppage;
+};
+
+constexpr TableLayout kPointsTable{kPointsRow, 1, 3, &RoundPoints, true};
+constexpr TableLayout kKnockdownsTable{kKnockdownsRow, 0, 2, &Knockdowns, false};
+
+bool IsStoppageRound(const Bout& b, float r) { return (b.finishKind == 1 || b.finishKind == 2) && r == b.round; }
+
+void WriteAt(Bout& b, float row, float col, const std::string& text) {
+  Locate(b, row, col);
+  Write(b, text);
+  LineBreak(b);
+}
+
+// The extra columns a round's cells take when a number outgrows its slot;
+// fighter 1's excess counts when both do.
+float Widening(float v1, float v2, int slotWidth) {
+  const int len1 = static_cast<int>(NumberText(v1).size());
+  const int len2 = static_cast<int>(NumberText(v2).size());
+  if (len1 > slotWidth) return static_cast<float>(len1 - slotWidth);
+  if (len2 > slotWidth) return static_cast<float>(len2 - slotWidth);
+  return 0;
+}
+
+// The winner's row reads " KO" or "TKO", the loser's a blank and two lines.
+void WriteStoppageCells(Bout& b, float row, float col) {
+  const std::string marker = b.finishKind == 1 ? " KO" : "TKO";
+  const std::string lines = std::string(" ") + kHorizontalLine + kHorizontalLine;
+  for (float i = 1; i <= 2; ++i) WriteAt(b, row + i - 1, col, i == b.winner ? marker : lines);
+}
+
+// Lists the rounds of one table, up to the stoppage round or through the
+// last round of the bout, and the totals after them. The totals are summed
+// also when the screen does not draw: the decision needs them.
+void ListRounds(Bout& b, const TableLayout& t, float nameWidth, std::array<float, 3>& total) {
+  const bool drawing = b.platform->screen.Drawing();
+  total = {0, 0, 0};
+  float shift = 0;
+  float last = 0;
+  for (float r = 1; r <= b.roundCount; ++r) {
+    const float v1 = t.entry(b, 1, r);
+    const float v2 = t.entry(b, 2, r);
+    total[1] += v1;
+    total[2] += v2;
+    last = r;
+    const bool stoppage = IsStoppageRound(b, r);
+    if (drawing) {
+      const float col = nameWidth + shift + 3 * r + t.cellOffset;
+      if (stoppage && t.marksStoppage) {
+        WriteStoppageCells(b, t.firstRow, col);
+      } else {
+        WriteAt(b, t.firstRow, col, PrintedForm(v1));
+        WriteAt(b, t.firstRow + 1, col, PrintedForm(v2));
+      }
+    }
+    if (stoppage) break;
+    if (drawing) shift += Widening(v1, v2, t.slotWidth);
+  }
+  if (!drawing) return;
+  const float col = nameWidth + shift + 3 * (last + 1) + t.cellOffset;
+  WriteAt(b, t.firstRow, col, " -" + PrintedForm(total[1]));
+  WriteAt(b, t.firstRow + 1, col, " -" + PrintedForm(total[2]));
+}
+
+void WriteHeading(Bout& b, const char* title, std::size_t lineLength) {
+  Write(b, title);
+  LineBreak(b);
+  Write(b, std::string(lineLength, kHorizontalLine));
+  LineBreak(b);
+}
+
+void WriteNames(Bout& b, float row, float nameWidth) {
+  for (float i = 1; i <= 2; ++i) {
+    WriteAt(b, row + i - 1, 1, FighterAt(b, i).name);
+    WriteAt(b, row + i - 1, nameWidth + 2, "-");
+  }
+}
+
+}  // namespace
+
+void ShowFinalScorecard(Bout& b) {
+  const float nameWidth = MaxOf(static_cast<float>(FighterAt(b, 1).name.size()),
+                                static_cast<float>(FighterAt(b, 2).name.size()));
+  SetColor(b, kYellow, kBlue);
+  ClearScreen(b);
+  WriteHeading(b, "Final Scorecard", 15);
+  WriteHeading(b, "Points", 6);
+  WriteNames(b, kPointsRow, nameWidth);
+  ListRounds(b, kPointsTable, nameWidth, b.pointsTotal);
+
+  Locate(b, 8, 1);
+  WriteHeading(b, "Knockdowns", 10);
+  WriteNames(b, kKnockdownsRow, nameWidth);
+  ListRounds(b, kKnockdownsTable, nameWidth, b.knockdownTotal);
+
+  // The decision is printed from row 13 on, after one empty row.
+  Locate(b, 13, 1);
+}
+
+}  // namespace pugnora

@@ -1,0 +1,22 @@
+#include "results/results.h"
+#include "screen/screen.h"
+
+namespace pugnora {
+
+namespace {
+
+// 1 or 2 for the winning fighter; a draw (3) reads 0 for the host.
+float WinnerCode(const Bout& b) { return b.winner == 1 || b.winner == 2 ? b.winner : 0; }
+
+}  // namespace
+
+void WriteWinnerRecord(Bout& b) {
+  ClearScreen(b);
+  b.platform->CreateResultFile(kWinnerFile);
+  // Two constants, the outcome, then each fighter's roster number led by 1.
+  const float lines[] = {1, 2, WinnerCode(b), 1, FighterAt(b, 1).rosterNumber, 1, FighterAt(b, 2).rosterNumber};
+  for (float value : lines) b.platform->WriteResultLine(kWinnerFile, PrintedForm(value));
+  b.platform->EndProgram(0);
+}
+
+}  // namespace pugnora

@@ -1,0 +1,61 @@
+#pragma once
+// A bout at its end, ready for the scorecard and the decision: two named
+// fighters at full health, a one-minute round, the screen in the fight's
+// colours.
+#include <string>
+#include <vector>
+
+#include "results/results.h"
+#include "screen/screen.h"
+#include "test_platform.h"
+
+namespace pugnora::testing {
+
+inline const std::string kLine(1, kHorizontalLine);
+
+inline std::string Lines(std::size_t n) { return std::string(n, kHorizontalLine); }
+
+struct ResultsBout : TestBout {
+  explicit ResultsBout(bool drawing = true, std::string name1 = "Alpha", std::string name2 = "Bob")
+      : TestBout(drawing) {
+    bout.fighter[1].name = std::move(name1);
+    bout.fighter[2].name = std::move(name2);
+    for (int i = 1; i <= 2; ++i) bout.fighter[i].health = bout.fighter[i].healthMax = 500;
+    bout.roundLength = 60;
+    SetColor(bout, kYellow, kBlue);
+    ClearScreen(bout);
+  }
+
+  // Points of both fighters in round r.
+  void Points(int r, float p1, float p2) {
+    RoundPoints(bout, 1, static_cast<float>(r)) = p1;
+    RoundPoints(bout, 2, static_cast<float>(r)) = p2;
+  }
+  void Downs(int r, float k1, float k2) {
+    Knockdowns(bout, 1, static_cast<float>(r)) = k1;
+    Knockdowns(bout, 2, static_cast<float>(r)) = k2;
+  }
+  // The bout went the distance of its `roundCount` rounds.
+  void WentTheDistance() { bout.round = bout.roundCount + 1; }
+
+  // plugin.res as DecideResult leaves it, for the injury roll.
+  void OpenResultFile(const std::string& firstLine = "The result.") {
+    platform.CreateResultFile(kResultFile);
+    platform.WriteResultLine(kResultFile, firstLine);
+  }
+
+  bool HasFile(const char* name) const { return platform.results.count(name) != 0; }
+  std::string File(const char* name) const {
+    auto it = platform.results.find(name);
+    return it == platform.results.end() ? std::string("<none>") : it->second;
+  }
+};
+
+// Lines joined with CR LF, each line ended by one, as the result files hold them.
+inline std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace pugnora::testing
