@@ -3,6 +3,9 @@
 // and the keyboard. All terminal handling lives here; every way out of the
 // program (normal end, failure, SIGINT, SIGTERM, SIGHUP) restores the
 // terminal.
+#include <array>
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/text_screen.h"
@@ -11,7 +14,8 @@ namespace pugnora {
 
 class Terminal {
  public:
-  // True when standard input and output are both terminals.
+  // True when standard input and output are both terminals of a type the
+  // terminal database knows.
   static bool Available();
 
   Terminal();
@@ -31,6 +35,25 @@ class Terminal {
   void Sleep(const TextScreen& screen, long microseconds);
   // Clears the terminal and gives it back as it was found; safe to call twice.
   void Restore();
+
+ private:
+  enum class Palette { Bright, Bold, Mono };
+
+  // Reads one key, waiting up to `timeoutMs` (-1: until one comes). Nothing
+  // on a timeout, a resize (after redrawing) or a mouse event.
+  std::optional<std::string> ReadKey(const TextScreen& screen, int timeoutMs);
+  void Redraw(const TextScreen& screen);
+  void SetUpColors();
+  int CursesAttributes(const Cell& cell, short& pair) const;
+
+  bool active_ = false;
+  Palette palette_ = Palette::Mono;
+  // What the terminal shows; valid only while `shown_` is true.
+  std::array<std::array<Cell, kColumns>, kRows> shownCells_{};
+  bool shown_ = false;
+  bool tooSmall_ = false;
+  // Keys typed during a pause, handed out by the next polls in order.
+  std::deque<std::string> typedAhead_;
 };
 
 }  // namespace pugnora
