@@ -1,0 +1,56 @@
+#pragma once
+// The platform of a headless bout: a screen that does not draw, no pauses,
+// every wait answered by someone who lets each knockout stand, the host
+// files read from the folders given to the tool, result files dropped.
+#include <cstdint>
+#include <string>
+
+#include "driver/bout.h"
+#include "platform/platform.h"
+#include "platform/random_source.h"
+
+namespace pugnora::odds {
+
+// Where the match card and the host's data folder are. The plugin reads
+// them as "card.cnf" and "../data/<name>" from its own folder; the tool
+// reads them from here, so no thread needs to change directory.
+struct HostFolders {
+  std::string cardPath = "./card.cnf";
+  std::string dataDir = "../data";
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform(HostFolders folders, bool acceptOvertime);
+
+  // Readies the platform for the bout `b` about to be fought: its waits look
+  // at `b`, and its draws start from the generator state `seed`.
+  void StartBout(const Bout& b, std::uint64_t seed);
+
+  std::string PollKey() override { return {}; }
+  // A blank, which continues every wait and never cancels a knockout; "o"
+  // at the closing wait of a draw when overtime is accepted.
+  std::string WaitKey() override;
+  void Pause(float) override {}
+  float RandomFraction() override { return random_.Fraction(); }
+
+  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  void CreateResultFile(std::string_view) override {}
+  void WriteResultLine(std::string_view, std::string_view) override {}
+  // No version box: a failure ends the bout at once with its cause.
+  void InstallFailureHandler(std::function<void()>) override {}
+
+ private:
+  std::string cardFolder_;
+  std::string cardName_;
+  std::string dataFolder_;
+  bool acceptOvertime_;
+  const Bout* bout_ = nullptr;
+  RandomGenerator random_;
+};
+
+// The generator seed of bout number `bout` of a run seeded with `seed`.
+// Every bout has its own, so a bout fights the same on any thread.
+std::uint64_t BoutSeed(std::uint64_t seed, std::uint64_t bout);
+
+}  // namespace pugnora::odds

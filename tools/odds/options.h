@@ -1,0 +1,34 @@
+#pragma once
+// The command line of pugnora-odds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "headless_platform.h"
+
+namespace pugnora::odds {
+
+struct Options {
+  HostFolders folders;
+  std::uint64_t bouts = 10000;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;  // else the seed comes from the clock
+  unsigned threads = 0;    // 0: one per core
+  bool acceptOvertime = false;
+  bool json = false;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // one line saying what is wrong; empty when all is well
+};
+
+// Options are "--name value" or "--name=value"; a later one overrides an
+// earlier one. `args` excludes the program's name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string HelpText();
+
+}  // namespace pugnora::odds

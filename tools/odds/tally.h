@@ -1,0 +1,48 @@
+#pragma once
+// What the odds tool counts over many bouts: who won and how, injuries,
+// overtime, the round each bout ended in, punches and knockdowns.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "driver/bout.h"
+
+namespace pugnora::odds {
+
+struct FighterTally {
+  std::uint64_t wins = 0;  // final winners, overtime included
+  std::uint64_t byPoints = 0;
+  std::uint64_t byKnockout = 0;
+  std::uint64_t byTechnicalKnockout = 0;
+  std::uint64_t injured = 0;   // bouts after which the fighter was injured
+  std::uint64_t cardsOut = 0;  // the cards those injuries keep him out, summed
+  std::uint64_t knockdowns = 0;     // knockdowns the fighter scored
+  std::uint64_t punchesLanded = 0;
+
+  void Add(const FighterTally& other);
+  bool operator==(const FighterTally&) const = default;
+};
+
+struct Tally {
+  std::uint64_t bouts = 0;
+  std::uint64_t draws = 0;
+  std::uint64_t overtimes = 0;     // bouts with an overtime round
+  std::uint64_t roundsFought = 0;  // a stopped round included
+  std::array<FighterTally, 2> fighter{};  // fighters 1 and 2
+  std::vector<std::uint64_t> endRound;    // bouts by the round they ended in
+
+  void Merge(const Tally& other);
+  bool operator==(const Tally&) const = default;
+};
+
+// Counts the finished bout `b`. The values come from the fight as floats;
+// one that cannot be a count or a round is not counted, and the reason is
+// returned (empty when the bout was counted).
+std::string CountBout(const Bout& b, Tally& t);
+
+// The round a finished bout ended in: the stoppage round, else the last
+// round fought (the overtime round included). 0 when no round was fought.
+float EndRoundOf(const Bout& b);
+
+}  // namespace pugnora::odds

@@ -1,0 +1,139 @@
+#include "odds_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "host_folder.h"
+
+namespace pugnora::odds {
+namespace {
+
+using testing::HostFolder;
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunOddsTool(args, out, err, false);
+  return {status, out.str(), err.str()};
+}
+
+// One line on standard error, nothing on standard output.
+void ExpectOneErrorLine(const ToolRun& run, int status, const std::string& start) {
+  EXPECT_EQ(run.status, status);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+TEST(OddsTool, BadOptionsEndWithStatusTwo) {
+  ExpectOneErrorLine(RunTool({"--frobnicate"}), kExitOptions, "pugnora-odds: unknown option '--frobnicate' (see --help)");
+  ExpectOneErrorLine(RunTool({"--bouts", "0"}), kExitOptions, "pugnora-odds: --bouts takes a whole number");
+}
+
+TEST(OddsTool, AMissingCardEndsWithStatusOne) {
+  HostFolder folder;
+  const std::string card = folder.Root().string() + "/nowhere/card.cnf";
+  const ToolRun run = RunTool({"--card", card, "--data", folder.DataDir(), "--bouts", "3"});
+  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: card.cnf: cannot be opened (card " + card);
+}
+
+TEST(OddsTool, AMissingDataFolderEndsWithStatusOne) {
+  HostFolder folder;
+  const ToolRun run = RunTool({"--card", folder.CardPath(), "--data", folder.DataDir() + "/missing", "--bouts", "3"});
+  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: ../data/plgcvrs.dat: cannot be opened");
+}
+
+TEST(OddsTool, AnOldHostIsRefusedWithoutTheVersionBox) {
+  testing::HostData data;
+  data.version = "1";
+  HostFolder folder({}, data);
+  const ToolRun run = RunTool({"--card", folder.CardPath(), "--data", folder.DataDir(), "--bouts", "3"});
+  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: ../data/plgcvrs.dat: plugin interface version 1");
+}
+
+TEST(OddsTool, AFighterWithoutStartHealthFailsTheFirstBout) {
+  testing::Card card;
+  card.f2.toughness = "500";
+  HostFolder folder(card);
+  const ToolRun run = RunTool({"--card", folder.CardPath(), "--data", folder.DataDir(), "--bouts", "50", "--threads",
+                           "4", "--seed", "9"});
+  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: bout 1: card.cnf: fighter 2 (Bravo) has no start health");
+  EXPECT_NE(run.err.find("(seed 9)"), std::string::npos) << run.err;
+}
+
+TEST(OddsTool, HelpGoesToStandardOutput) {
+  const ToolRun run = RunTool({"--help"});
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out.rfind("Usage: pugnora-odds", 0), 0u);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(OddsTool, ReportsTheTableOrTheJson) {
+  HostFolder folder;
+  const std::vector<std::string> args = {"--card", folder.CardPath(), "--data", folder.DataDir(), "--bouts", "20",
+                                         "--seed", "5", "--threads", "2"};
+  ToolRun run = RunTool(args);
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out.rfind("Alpha vs Bravo, 3 rounds of 1 min, overtime declined\n20 bouts, seed 5, 2 threads\n", 0),
+            0u)
+      << run.out;
+  EXPECT_EQ(run.err, "");
+
+  std::vector<std::string> json = args;
+  json.push_back("--json");
+  run = RunTool(json);
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"bouts\": 20, \"seed\": 5, \"threads\": 2, \"fighters\": [{\"name\": \"Alpha\"", 0), 0u)
+      << run.out;
+}
+
+TEST(OddsTool, AClockSeedIsPrintedAndRepeatsTheRun) {
+  HostFolder folder;
+  const std::vector<std::string> args = {"--card", folder.CardPath(), "--data", folder.DataDir(), "--bouts", "30",
+                                         "--json"};
+  const ToolRun first = RunTool(args);
+  ASSERT_EQ(first.status, kExitOk) << first.err;
+  const std::size_t at = first.out.find("\"seed\": ") + 8;
+  const std::string seed = first.out.substr(at, first.out.find(',', at) - at);
+  std::vector<std::string> again = args;
+  again.insert(again.end(), {"--seed", seed});
+  const ToolRun second = RunTool(again);
+  ASSERT_EQ(second.status, kExitOk) << second.err;
+  auto counts = [](const std::string& json) { return json.substr(0, json.find(", \"seconds\"")); };
+  EXPECT_EQ(counts(second.out), counts(first.out));
+}
+
+TEST(OddsTool, ProgressBar) {
+  EXPECT_EQ(ProgressLine(0, 8), "\r[                                        ] 0% 0/8 bouts");
+  EXPECT_EQ(ProgressLine(3, 8), "\r[###############                         ] 37% 3/8 bouts");
+  EXPECT_EQ(ProgressLine(8, 8), "\r[########################################] 100% 8/8 bouts");
+}
+
+// The executable itself: the exit statuses reach the shell, and a card in
+// the current folder and ../data are the defaults.
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(OddsToolBinary, ExitStatusesAndDefaultFolders) {
+  HostFolder folder;
+  const std::string binary = PUGNORA_ODDS_BINARY;
+  const std::string quiet = " >/dev/null 2>&1";
+  EXPECT_EQ(Shell(binary + " --nonsense" + quiet), kExitOptions);
+  EXPECT_EQ(Shell("cd / && " + binary + " --bouts 2" + quiet), kExitHostData);
+  EXPECT_EQ(Shell("cd '" + folder.Root().string() + "/plugin' && " + binary + " --bouts 2 --json" + quiet), kExitOk);
+}
+
+}  // namespace
+}  // namespace pugnora::odds

@@ -1,0 +1,85 @@
+#include "report.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace pugnora::odds {
+namespace {
+
+TEST(WilsonInterval, KnownValues) {
+  // 50 of 100: 0.4038 to 0.5962.
+  Interval i = WilsonInterval(50, 100);
+  EXPECT_NEAR(i.low, 0.4038, 1e-4);
+  EXPECT_NEAR(i.high, 0.5962, 1e-4);
+  // Never seen in 100: from 0 to 0.0370, not an empty interval at 0.
+  i = WilsonInterval(0, 100);
+  EXPECT_NEAR(i.low, 0, 1e-12);
+  EXPECT_NEAR(i.high, 0.0370, 1e-4);
+  i = WilsonInterval(100, 100);
+  EXPECT_NEAR(i.low, 0.9630, 1e-4);
+  EXPECT_DOUBLE_EQ(i.high, 1);
+}
+
+TEST(JsonString, EscapesWhatJsonCannotHoldRaw) {
+  EXPECT_EQ(JsonString("Ace"), "\"Ace\"");
+  EXPECT_EQ(JsonString("\"The\" Ace\\"), "\"\\\"The\\\" Ace\\\\\"");
+  EXPECT_EQ(JsonString(std::string("a\tb\x01") + "\x82" + "\x7f"), "\"a\\u0009b\\u0001\\u0082\\u007f\"");
+}
+
+Report SampleReport() {
+  Report r;
+  Tally& t = r.tally;
+  t.bouts = 10;
+  t.draws = 2;
+  t.overtimes = 1;
+  t.roundsFought = 24;
+  t.endRound = {0, 1, 1, 7, 1};
+  t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
+  t.fighter[1] = {3, 3, 0, 0, 4, 11, 2, 100};
+  r.names = {"Ace \"One\"", "Bo"};
+  r.roundCount = 3;
+  r.roundMinutes = 1;
+  r.seed = 42;
+  r.threads = 4;
+  r.seconds = 0.5;
+  return r;
+}
+
+TEST(WriteJson, ExactlyTheCountsAsOneObject) {
+  std::ostringstream out;
+  WriteJson(out, SampleReport());
+  EXPECT_EQ(out.str(),
+            "{\"bouts\": 10, \"seed\": 42, \"threads\": 4, \"fighters\": ["
+            "{\"name\": \"Ace \\\"One\\\"\", \"wins\": 5, \"byPoints\": 3, \"byKnockout\": 1, "
+            "\"byTechnicalKnockout\": 1, \"injured\": 2, \"cardsOut\": 9}, "
+            "{\"name\": \"Bo\", \"wins\": 3, \"byPoints\": 3, \"byKnockout\": 0, \"byTechnicalKnockout\": 0, "
+            "\"injured\": 4, \"cardsOut\": 11}], \"draws\": 2, \"overtimes\": 1, "
+            "\"endRound\": {\"1\": 1, \"2\": 1, \"3\": 7, \"4\": 1}, \"knockdowns\": [4, 2], "
+            "\"punchesLanded\": [120, 100], \"roundsFought\": 24, \"seconds\": 0.5, \"boutsPerSecond\": 20}\n");
+}
+
+TEST(WriteJson, RoundsWithoutAnEndingBetweenOthersAreListedAsZero) {
+  Report r = SampleReport();
+  r.tally.endRound = {0, 4, 0, 6, 0, 0};
+  std::ostringstream out;
+  WriteJson(out, r);
+  EXPECT_NE(out.str().find("\"endRound\": {\"1\": 4, \"2\": 0, \"3\": 6}"), std::string::npos) << out.str();
+}
+
+TEST(WriteTable, ShowsChancesWithIntervalsAndTheRoundsBoutsEndIn) {
+  std::ostringstream out;
+  WriteTable(out, SampleReport());
+  const std::string text = out.str();
+  for (const char* piece :
+       {"Ace \"One\" vs Bo, 3 rounds of 1 min, overtime declined", "10 bouts, seed 42, 4 threads",
+        "50.0% (23.7-76.3)", "draw                      20.0% (5.7-51.0)", "mean cards out per injury 4.50",
+        "2.75", "punches landed per bout   12.00", "rounds fought per bout    2.40", "  3                        70.0%  7",
+        "20 bouts per second (0.50 s)"}) {
+    EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+  }
+}
+
+}  // namespace
+}  // namespace pugnora::odds
