@@ -1,5 +1,9 @@
 #include "hostdata/match_card.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "driver/match_flow.h"
 #include "host_fixture.h"
 #include "hostdata/roster.h"
@@ -288,6 +292,33 @@ TEST(MatchCard, LinesAfter221AreNeverRead) {
   SizeRosterTables(t.bout);
   LoadRosterIndexes(t.bout);
   EXPECT_EQ(LoadMatchCard(t.bout), "1@@3@@3@@n@@");
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(MatchCard, TheExampleMatchLoads) {
+  const std::filesystem::path examples = PUGNORA_EXAMPLES_DIR;
+  if (!std::filesystem::exists(examples / "plugin" / "card.cnf")) GTEST_SKIP() << "no example match";
+  TestBout t;
+  t.platform.pluginFiles["card.cnf"] = FileText(examples / "plugin" / "card.cnf");
+  for (const auto& entry : std::filesystem::directory_iterator(examples / "data")) {
+    t.platform.dataFiles[entry.path().filename().string()] = FileText(entry.path());
+  }
+  for (int k = 0; k < 400; ++k) t.platform.fractions.push_back(0.5f);
+  LoadMatch(t.bout);
+  FillRepertoires(t.bout);
+  SetStartHealth(t.bout);
+  EXPECT_EQ(t.platform.waits, 0);
+  EXPECT_GT(t.bout.rosterCount, 0);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FALSE(t.bout.fighter[i].name.empty());
+    for (int slot = 1; slot <= kSlots; ++slot) EXPECT_FALSE(t.bout.fighter[i].moveName[slot].empty());
+  }
 }
 
 TEST(MatchSettings, TheFourFields) {
