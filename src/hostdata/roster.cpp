@@ -67,10 +67,11 @@ InfoCounts ReadInfoCounts(Bout& b) {
 }
 
 void SeekToOffset(Bout& b, HostReader& file, float offset, std::size_t record) {
-  const bool whole = std::isfinite(offset) && offset == std::floor(offset);
-  if (!whole || offset < 0 || static_cast<double>(offset) >= static_cast<double>(file.Size())) {
-    Fail(b, file.Name() + ": record " + std::to_string(record) + " starts at byte offset " + DescribeNumber(offset) +
-                ", which is not a byte of the file (0 to " + std::to_string(file.Size()) + " bytes)");
+  const std::string said =
+      file.Name() + ": record " + std::to_string(record) + " starts at byte offset " + DescribeNumber(offset);
+  if (!std::isfinite(offset) || offset != std::floor(offset)) Fail(b, said + ", which is not a whole number");
+  if (offset < 0 || static_cast<double>(offset) >= static_cast<double>(file.Size())) {
+    Fail(b, said + ", outside the file of " + std::to_string(file.Size()) + " bytes");
   }
   file.SeekTo(offset);
 }
