@@ -44,6 +44,14 @@ struct ResultsBout : TestBout {
     platform.WriteResultLine(kResultFile, firstLine);
   }
 
+  // Rows `first` to `first + rows - 1` read as one text: a line that
+  // wrapped at column 80, without the blanks after it.
+  std::string Printed(int first, int rows = 2) const {
+    std::string text;
+    for (int r = first; r < first + rows; ++r) text += platform.Text(r);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+
   bool HasFile(const char* name) const { return platform.results.count(name) != 0; }
   std::string File(const char* name) const {
     auto it = platform.results.find(name);
