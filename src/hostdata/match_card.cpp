@@ -11,7 +11,7 @@ namespace pugnora {
 
 namespace {
 
-constexpr float kValueFlag = 1024;  // the host marks some move values by adding it
+constexpr float kValueMark = 1024;  // a move value above it is read with it taken off
 
 void SkipTextLines(HostReader& file, int n) {
   for (int i = 0; i < n; ++i) file.ReadTextLine();
@@ -75,7 +75,7 @@ void LoadRepertoires(Bout& b) {
                    FighterContext(i, f) + ", slot " + std::to_string(slot) + ": move number");
       f.moveName[slot] = moves.ReadTextLine();
       f.moveValue[slot] = moves.ReadNumberItem();
-      if (f.moveValue[slot] > kValueFlag) f.moveValue[slot] -= kValueFlag;
+      if (f.moveValue[slot] > kValueMark) f.moveValue[slot] -= kValueMark;
     }
   }
 }

@@ -67,11 +67,13 @@ InfoCounts ReadInfoCounts(Bout& b) {
 }
 
 void SeekToOffset(Bout& b, HostReader& file, float offset, std::size_t record) {
-  const std::string said =
-      file.Name() + ": record " + std::to_string(record) + " starts at byte offset " + DescribeNumber(offset);
-  if (!std::isfinite(offset) || offset != std::floor(offset)) Fail(b, said + ", which is not a whole number");
+  auto fail = [&](const std::string& fault) {
+    Fail(b, file.Name() + ": record " + std::to_string(record) + " starts at byte offset " + DescribeNumber(offset) +
+                ", " + fault);
+  };
+  if (!std::isfinite(offset) || offset != std::floor(offset)) fail("which is not a whole number");
   if (offset < 0 || static_cast<double>(offset) >= static_cast<double>(file.Size())) {
-    Fail(b, said + ", outside the file of " + std::to_string(file.Size()) + " bytes");
+    fail("outside the file of " + std::to_string(file.Size()) + " bytes");
   }
   file.SeekTo(offset);
 }
