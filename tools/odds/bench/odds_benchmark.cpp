@@ -1,25 +1,27 @@
-// Bouts per second of the odds tool: one bout at a time on one thread, and
-// whole runs on several threads to show how the work scales.
+// Bouts per second of the odds tool on the sample card in examples/: one
+// bout at a time on one thread, and whole runs on several threads to show
+// how the work scales.
 #include <benchmark/benchmark.h>
 
-#include "../tests/host_folder.h"
+#include <algorithm>
+#include <stdexcept>
+
 #include "simulation.h"
 
 namespace pugnora::odds {
 namespace {
 
-// The sample card: three one-minute rounds between the fixture's two
-// fighters, their repertoires filled with generic moves.
+const HostFolders kSample = {PUGNORA_EXAMPLES_DIR "/plugin/card.cnf", PUGNORA_EXAMPLES_DIR "/data"};
+
 const Bout& SampleSnapshot() {
-  static const testing::HostFolder folder;
-  static const LoadedMatch loaded = LoadMatchOnce(folder.Folders());
+  static const LoadedMatch loaded = LoadMatchOnce(kSample);
   if (!loaded.failure.empty()) throw std::runtime_error(loaded.failure);
   return loaded.snapshot;
 }
 
 void FightOneBoutOnOneThread(benchmark::State& state) {
   const Bout& snapshot = SampleSnapshot();
-  HeadlessPlatform platform({}, false);
+  HeadlessPlatform platform(kSample, false);
   Bout work;
   Tally tally;
   std::uint64_t number = 0;
@@ -36,6 +38,7 @@ BENCHMARK(FightOneBoutOnOneThread);
 void FightBoutsOnThreads(benchmark::State& state) {
   const Bout& snapshot = SampleSnapshot();
   RunSettings settings;
+  settings.folders = kSample;
   settings.bouts = 200000;
   settings.seed = 1;
   settings.threads = static_cast<unsigned>(state.range(0));
