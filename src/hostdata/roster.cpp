@@ -8,6 +8,10 @@ namespace pugnora {
 
 namespace {
 
+// The most records a table may hold: up to here a float holds every whole
+// number, so every record number and count is exact.
+constexpr float kMaxRecords = 16777216;
+
 std::string PathOf(FileArea area, const std::string& name) {
   return (area == FileArea::HostData ? "../data/" : "") + name;
 }

@@ -11,9 +11,6 @@
 
 namespace pugnora {
 
-// The most records a table may hold: the whole numbers a float holds exactly.
-inline constexpr float kMaxRecords = 16777216;
-
 // Opens a file of the host's data folder or the plugin's folder for reading;
 // a missing file is a failure.
 HostReader OpenHostFile(Bout& b, FileArea area, const std::string& name);
