@@ -1,0 +1,132 @@
+# Shared by the end-to-end scripts: the real binary in a tmux pane of 80x25,
+# in a temporary copy of the sample host installation.
+#   source common.bash NAME PUGNORA EXAMPLES
+# Every wait is bounded, so a stuck program fails the test instead of
+# hanging it; the tmux server and the copy are removed on every exit.
+set -euo pipefail
+
+E2E_NAME=$1
+PUGNORA=$(realpath "$2")
+EXAMPLES=$(realpath "$3")
+command -v tmux >/dev/null || { echo "tmux is needed for the end-to-end tests" >&2; exit 1; }
+[ -x "$PUGNORA" ] || { echo "no program at $PUGNORA" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pugnora-e2e-$E2E_NAME.XXXXXX")
+SOCKET="pugnora-e2e-$E2E_NAME-$$"
+# Sanitizer builds run several times slower; every wait allows for it.
+WAIT_SECONDS=${PUGNORA_E2E_WAIT:-90}
+
+# The glyphs travel as UTF-8; LC_ALL would override the locale under test.
+unset LC_ALL
+export LANG=C.UTF-8
+
+tm() { tmux -L "$SOCKET" -f /dev/null -u "$@"; }
+
+e2e_cleanup() {
+  tm kill-server 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL ($E2E_NAME): $*" >&2
+  echo "--- screen ---" >&2
+  tm capture-pane -p -t e2e >&2 2>/dev/null || true
+  exit 1
+}
+
+# A fresh copy of the installation: WORK/plugin beside WORK/data.
+copy_examples() {
+  rm -rf "$WORK/plugin" "$WORK/data"
+  cp -r "$EXAMPLES/plugin" "$EXAMPLES/data" "$WORK/"
+}
+
+# A plain shell in an 80x25 pane, in the plugin folder, with a bare prompt.
+start_shell() {
+  tm new-session -d -s e2e -x 80 -y 25 -c "$WORK/plugin" \
+    "env PS1='$ ' TERM=screen bash --norc --noprofile"
+  wait_for '$' || fail "the shell did not start"
+}
+
+screen_text() { tm capture-pane -p -t e2e; }
+# Row N (1 to 25) of the pane, without trailing blanks.
+row() { screen_text | sed -n "${1}p" | sed 's/ *$//'; }
+
+pane_stty() { stty -g -F "$(tm display-message -p -t e2e '#{pane_tty}')"; }
+
+# The modes a program could leave behind in the terminal.
+terminal_modes() {
+  tm display-message -p -t e2e \
+    'alternate=#{alternate_on} cursor=#{cursor_flag} keypad=#{keypad_flag} cursorkeys=#{keypad_cursor_flag} mouse=#{mouse_any_flag}'
+}
+
+# Waits until the screen shows TEXT.
+wait_for() {
+  local text=$1 end=$((SECONDS + WAIT_SECONDS))
+  while ((SECONDS < end)); do
+    if screen_text | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the screen has not changed for SECONDS (a decimal), so that the
+# program is waiting for a key and not between two lines or in a pause.
+wait_still() {
+  local still=$1 end=$((SECONDS + WAIT_SECONDS)) last now since
+  last=$(screen_text)
+  since=$(date +%s.%N)
+  while ((SECONDS < end)); do
+    sleep 0.2
+    now=$(screen_text)
+    if [ "$now" != "$last" ]; then
+      last=$now
+      since=$(date +%s.%N)
+    elif awk -v a="$since" -v b="$(date +%s.%N)" -v s="$still" 'BEGIN { exit !(b - a >= s) }'; then
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Starts the program in the pane. When it ends, WORK/status holds its exit
+# status; WORK/pid is its process. The runner outlives a Ctrl+C that ends
+# the program (its trap is a handler, which the program does not inherit),
+# so that the status is always recorded.
+run_pugnora() {
+  rm -f "$WORK/status" "$WORK/pid"
+  cat > "$WORK/run" <<RUN
+trap : INT
+sh -c 'echo \$\$ > "$WORK/pid"; exec "$PUGNORA"'
+echo \$? > "$WORK/status"
+RUN
+  stty_before=$(pane_stty)
+  modes_before=$(terminal_modes)
+  tm send-keys -t e2e -l "sh '$WORK/run'"
+  tm send-keys -t e2e Enter
+}
+
+# Waits for the program to end; prints its exit status.
+wait_exit() {
+  local end=$((SECONDS + WAIT_SECONDS))
+  while ((SECONDS < end)); do
+    if [ -s "$WORK/status" ]; then
+      cat "$WORK/status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
+
+# The terminal as the program found it: the same settings and modes, and the
+# shell's screen back (WORK holds a line written before the run).
+expect_terminal_restored() {
+  local marker=$1
+  wait_for "$marker" || fail "the screen from before the run is not back"
+  local stty_after
+  stty_after=$(pane_stty)
+  [ "$stty_after" = "$stty_before" ] || fail "terminal settings changed: $stty_before -> $stty_after"
+  [ "$(terminal_modes)" = "$modes_before" ] || fail "terminal modes changed: $modes_before -> $(terminal_modes)"
+  if screen_text | grep -qF "ZEB Pugnora"; then fail "the program's screen is still shown"; fi
+}
