@@ -234,3 +234,26 @@ TEST(QuietScreen, DrawsNothingAndNeverTurnsAPage) {
 
 }  // namespace
 }  // namespace pugnora
+
+namespace pugnora {
+namespace {
+
+TEST(StatusBar, AShorterTextLeavesNothingOfTheLongerOneBehind) {
+  testing::TestBout t;
+  Bout& b = t.bout;
+  b.fighter[1].name = "Alpha";
+  b.fighter[2].name = "Bravo";
+  for (int i = 1; i <= 2; ++i) b.fighter[i].health = b.fighter[i].healthMax = 500;
+  b.roundLength = 60;
+  ClearScreen(b);
+  DrawStatusBar(b);
+  EXPECT_EQ(t.platform.Row(2), "Alpha ( 100 % )");
+  b.fighter[1].health = 490;
+  b.overtime = 1;
+  DrawStatusBar(b);
+  EXPECT_EQ(t.platform.Row(2), "Alpha ( 98 % )");
+  EXPECT_EQ(t.platform.Row(1), "Overtime");
+}
+
+}  // namespace
+}  // namespace pugnora

@@ -61,6 +61,10 @@ void RunLoadedMatch(Bout& b) {
   b.round = 1;
   b.clock = 0;
   b.roundLength = b.roundMinutes * 60;
+  // A round that can never run out would never end the fight.
+  if (!std::isfinite(b.roundLength)) {
+    Fail(b, "card.cnf: a round of " + std::to_string(b.roundMinutes) + " minutes never ends");
+  }
   SetStartHealth(b);
   ClearScreen(b);
   b.positionText = {"", "in the center of the ring", "in the corner", "near the ropes"};

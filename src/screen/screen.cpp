@@ -68,6 +68,13 @@ void DrawStatusBar(Bout& b) {
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);
 
+  // Rows 1 to 3 are blanked first: a shorter text (a health that fell below
+  // 100 %, "Overtime" over "Round 3 of 3") would otherwise leave the end of
+  // the longer one behind.
+  for (float row = 1; row <= 3; ++row) {
+    Locate(b, row, 1);
+    Write(b, std::string(kColumns, ' '));
+  }
   Locate(b, 1, 1);
   if (b.overtime == 1) {
     Write(b, "Overtime");
