@@ -26,7 +26,8 @@ std::string Chance(std::uint64_t k, std::uint64_t n) {
   return Format("%.1f%%", 100 * Share(k, n)) + Format(" (%.1f", 100 * i.low) + Format("-%.1f)", 100 * i.high);
 }
 
-std::string Mean(std::uint64_t sum, std::uint64_t n) { return n == 0 ? "-" : Format("%.2f", Share(sum, n)); }
+// Three decimals, so that rare events such as knockdowns still show.
+std::string Mean(std::uint64_t sum, std::uint64_t n) { return n == 0 ? "-" : Format("%.3f", Share(sum, n)); }
 
 std::string Padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');

@@ -74,8 +74,8 @@ TEST(WriteTable, ShowsChancesWithIntervalsAndTheRoundsBoutsEndIn) {
   const std::string text = out.str();
   for (const char* piece :
        {"Ace \"One\" vs Bo, 3 rounds of 1 min, overtime declined", "10 bouts, seed 42, 4 threads",
-        "50.0% (23.7-76.3)", "draw                      20.0% (5.7-51.0)", "mean cards out per injury 4.50",
-        "2.75", "punches landed per bout   12.00", "rounds fought per bout    2.40", "  3                        70.0%  7",
+        "50.0% (23.7-76.3)", "draw                      20.0% (5.7-51.0)", "mean cards out per injury 4.500",
+        "2.750", "punches landed per bout   12.000", "rounds fought per bout    2.400", "  3                        70.0%  7",
         "20 bouts per second (0.50 s)"}) {
     EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
   }
