@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host_fixture.h"
 #include "results/results.h"
 #include "screen/screen.h"
 #include "test_platform.h"
@@ -58,12 +59,5 @@ struct ResultsBout : TestBout {
     return it == platform.results.end() ? std::string("<none>") : it->second;
   }
 };
-
-// Lines joined with CR LF, each line ended by one, as the result files hold them.
-inline std::string CrLfLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 }  // namespace pugnora::testing
