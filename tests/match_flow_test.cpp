@@ -1,5 +1,6 @@
 #include "driver/match_flow.h"
 
+#include "host_fixture.h"
 #include "screen/screen.h"
 #include "test_platform.h"
 
@@ -77,6 +78,39 @@ TEST(Introduction, RowsSixToEightWhenEveryLineFitsARow) {
   EXPECT_EQ(t.platform.Row(7), " says \"Now, I want a good clean fight.  You two know the rules.  Are you ready?\"");
   EXPECT_EQ(t.platform.Row(8), " says \"LET'S GET IT ON!\"");
   EXPECT_EQ(t.platform.screen.CursorRow(), 9);
+}
+
+// Runs the plugin on the fixture's match until the test's draws run out.
+void RunUntilTheDrawsRunOut(TestBout& t) {
+  t.platform.fractions.assign(400, 0.5f);
+  try {
+    RunMatch(t.bout);
+  } catch (const std::runtime_error&) {
+  }
+}
+
+TEST(MatchFlow, TheKeyAfterTheTaleOfTheTapeIsOnlyAKey) {
+  TestBout t;
+  testing::InstallMatch(t.platform);
+  t.platform.Keys({"f"});
+  RunUntilTheDrawsRunOut(t);
+  EXPECT_EQ(t.platform.waits, 1);
+  EXPECT_EQ(t.bout.fastMode, 0) << "an f at the tale of the tape does not switch to fast mode";
+  ASSERT_GE(t.platform.pauses.size(), 3u);
+  EXPECT_EQ(t.platform.pauses[0], 1000);
+}
+
+TEST(MatchFlow, ARoundThatNeverRunsOutIsAFailure) {
+  TestBout t;
+  testing::Card card;
+  card.settings = "1e39@@3@@3@@n@@";
+  testing::InstallMatch(t.platform, card);
+  t.platform.Keys({" ", "o"});
+  t.platform.fractions.assign(400, 0.5f);
+  auto end = testing::ExpectProgramEnd([&] { RunMatch(t.bout); });
+  EXPECT_EQ(end.status, 1);
+  EXPECT_NE(end.cause.find("never ends"), std::string::npos) << end.cause;
+  EXPECT_TRUE(t.platform.results.empty());
 }
 
 }  // namespace
