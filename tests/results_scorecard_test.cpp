@@ -152,6 +152,25 @@ TEST(FinalScorecard, QuietScreenStillTotalsTheListedRounds) {
   EXPECT_EQ(t.bout.knockdownTotal[1], 2);
 }
 
+TEST(FinalScorecard, CellsPastTheRightEdgeAreCutNotWrapped) {
+  ResultsBout t(true, std::string(60, 'A'), "Bob");
+  t.bout.roundCount = 7;
+  SizeRoundTables(t.bout);
+  for (int r = 1; r <= 7; ++r) t.Points(r, 10, 10);
+  t.Downs(7, 1, 1);
+  t.WentTheDistance();
+  ShowFinalScorecard(t.bout);
+  // Round 6 starts in column 79, round 7 and the totals lie beyond the edge.
+  EXPECT_EQ(t.platform.Row(5), std::string(60, 'A') + " -  10 10 10 10 10 1");
+  EXPECT_EQ(t.platform.Row(6), "Bob" + std::string(58, ' ') + "-  10 10 10 10 10 1");
+  EXPECT_EQ(t.platform.Row(7), "");
+  EXPECT_EQ(t.platform.Row(10), std::string(60, 'A') + " - 0  0  0  0  0  0");
+  EXPECT_EQ(t.platform.Row(12), "");
+  EXPECT_EQ(t.platform.screen.CursorRow(), 13);
+  EXPECT_EQ(t.bout.pointsTotal[1], 70);
+  EXPECT_EQ(t.bout.knockdownTotal[2], 1);
+}
+
 TEST(FinalScorecard, DrawnAnewAfterTheOvertimeRound) {
   ResultsBout t;
   t.Points(1, 5, 5);

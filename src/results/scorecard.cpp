@@ -27,7 +27,12 @@ constexpr TableLayout kKnockdownsTable{kKnockdownsRow, 0, 2, &Knockdowns, false}
 
 bool IsStoppageRound(const Bout& b, float r) { return (b.finishKind == 1 || b.finishKind == 2) && r == b.round; }
 
-void WriteAt(Bout& b, float row, float col, const std::string& text) {
+// Long names and many rounds push cells past column 80. A cell is cut at
+// the screen's edge so that it cannot wrap into the next row and overwrite
+// the name or the cells there; a cell wholly beyond the edge is dropped.
+void WriteAt(Bout& b, float row, float col, std::string text) {
+  const float room = static_cast<float>(kColumns) + 1 - col;
+  if (room < static_cast<float>(text.size())) text.resize(room > 0 ? static_cast<std::size_t>(room) : 0);
   Locate(b, row, col);
   Write(b, text);
   LineBreak(b);
