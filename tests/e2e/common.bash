@@ -97,6 +97,7 @@ run_pugnora() {
   rm -f "$WORK/status" "$WORK/pid"
   cat > "$WORK/run" <<RUN
 trap : INT
+cd "$WORK/plugin"
 sh -c 'echo \$\$ > "$WORK/pid"; exec "$PUGNORA"'
 echo \$? > "$WORK/status"
 RUN

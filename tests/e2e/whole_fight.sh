@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Whole bouts as a person would play them, once in fast mode and once at
+# normal pace with a key at every wait, each ending with "f" at the closing
+# wait. The result files must agree with each other and plugin.fin must hold
+# the screen the terminal showed at that wait, byte for byte.
+source "$(dirname "$0")/common.bash" whole_fight "$@"
+
+FIGHTER1="Dusty Kovac"
+FIGHTER2="Marco Reyes"
+# The card's pauses between two numbers of a count last a second; a screen
+# still for longer is waiting for a key.
+STILL_SECONDS=2.5
+
+# Plays one bout up to its closing wait, whose screen it keeps in
+# WORK/closing, and ends it with "f".
+play() {
+  local pace=$1 keys=0
+  run_pugnora
+  wait_for "Tale Of The Tape" || fail "no tale of the tape"
+  tm send-keys -t e2e Space
+  if [ "$pace" = fast ]; then
+    wait_for "LET'S GET IT ON!" || fail "no introduction"
+    tm send-keys -t e2e f
+  fi
+  while :; do
+    wait_still "$STILL_SECONDS" || fail "the screen never came to rest ($pace)"
+    [ ! -e "$WORK/status" ] || fail "the program ended before its closing wait ($pace)"
+    if screen_text | grep -qF "(Press 'o' for an overtime round)"; then
+      tm send-keys -t e2e o
+    elif screen_text | grep -qF "Final Scorecard"; then
+      break
+    else
+      tm send-keys -t e2e x
+    fi
+    keys=$((keys + 1))
+  done
+  tm capture-pane -p -t e2e > "$WORK/closing"
+  echo "$pace: $keys keys before the closing wait"
+  tm send-keys -t e2e f
+  local status
+  status=$(wait_exit)
+  [ "$status" = 0 ] || fail "exit status $status ($pace)"
+}
+
+# CR LF after every line, and nothing after the last one.
+expect_crlf() {
+  local file=$1
+  [ -s "$file" ] || return 0
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$file does not end with CR LF"
+  [ "$(grep -c $'\r$' "$file")" = "$(wc -l < "$file")" ] || fail "$file has a line without CR LF"
+}
+
+roster_number() {
+  case $1 in
+    "$FIGHTER1") echo 1 ;;
+    "$FIGHTER2") echo 2 ;;
+    *) fail "'$1' is neither fighter" ;;
+  esac
+}
+
+check_results() {
+  local pace=$1 dir=$WORK/plugin
+  for f in plugin.res plugin.win plugin.inj plugin.fin; do
+    [ -e "$dir/$f" ] || fail "no $f ($pace)"
+    expect_crlf "$dir/$f"
+  done
+
+  local -a res
+  mapfile -t res < <(tr -d '\r' < "$dir/plugin.res")
+  local sentence=${res[0]} winner
+  local ko_pattern=" via (((first|second|third|fourth)-round )?(knockout|technical knockout)) at the [0-9]{2}:[0-9]{2} mark( in overtime)?\.$"
+  if [ "$sentence" = "The fight between $FIGHTER1 and $FIGHTER2 is declared a draw." ]; then
+    winner=0
+  elif [[ "$sentence" =~ ^(.+)\ defeats\ (.+)\ on\ points(\ in\ overtime)?\.$ ]] ||
+       [[ "$sentence" =~ ^(.+)\ defeated\ (.+)$ko_pattern ]]; then
+    winner=$(roster_number "${BASH_REMATCH[1]}")
+    [ "$(roster_number "${BASH_REMATCH[2]}")" = $((3 - winner)) ] || fail "'$sentence' names one fighter twice"
+  else
+    fail "plugin.res begins with no result sentence: '$sentence'"
+  fi
+  printf ' 1 \r\n 2 \r\n %s \r\n 1 \r\n 1 \r\n 1 \r\n 2 \r\n' "$winner" | cmp -s - "$dir/plugin.win" ||
+    fail "plugin.win does not name winner $winner of '$sentence': $(od -c "$dir/plugin.win")"
+
+  # One injury sentence per injured fighter, fighter 1 first; plugin.inj
+  # gives each one's roster number and the cards he misses.
+  local expected_inj="" line name cards
+  for line in "${res[@]:1}"; do
+    [[ "$line" =~ ^($FIGHTER1|$FIGHTER2)\ .*\ will\ be\ out\ for\ approximately\ ([0-9]+)\ cards?\.$ ]] ||
+      fail "not an injury sentence in plugin.res: '$line'"
+    name=${BASH_REMATCH[1]}
+    cards=${BASH_REMATCH[2]}
+    expected_inj+=$(printf ' %s \r\n %s \r\n' "$(roster_number "$name")" "$cards")
+    expected_inj+=$'\n'
+  done
+  [ "$(tr -d '\n' <<< "$expected_inj")" = "$(tr -d '\n' < "$dir/plugin.inj")" ] ||
+    fail "plugin.inj does not list the injuries of plugin.res: $(od -c "$dir/plugin.inj")"
+  [ "$(wc -l < "$dir/plugin.inj")" = $((2 * (${#res[@]} - 1))) ] || fail "plugin.inj has stray lines"
+
+  # Rows 1 to 24 of the closing screen, trailing blanks off, in code page 437.
+  head -n 24 "$WORK/closing" | sed 's/ *$//; s/$/\r/' | iconv -f UTF-8 -t CP437 > "$WORK/screen.fin" ||
+    fail "the closing screen has a character outside code page 437"
+  [ "$(wc -l < "$WORK/screen.fin")" = 24 ] || fail "the closing screen has fewer than 24 rows"
+  cmp "$WORK/screen.fin" "$dir/plugin.fin" || fail "plugin.fin is not the closing screen ($pace)"
+  grep -qF "$(head -c 40 <<< "$sentence")" "$WORK/closing" || fail "the closing screen does not show '$sentence'"
+}
+
+start_shell
+for pace in fast normal; do
+  copy_examples
+  play "$pace"
+  check_results "$pace"
+  tr -d '\r' < "$WORK/plugin/plugin.res"
+done
+echo "PASS whole_fight"
