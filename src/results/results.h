@@ -12,15 +12,27 @@ inline constexpr const char* kWinnerFile = "plugin.win";
 inline constexpr const char* kInjuryFile = "plugin.inj";
 inline constexpr const char* kFinishFile = "plugin.fin";
 
+// Adds points to the fighter's score of the current round.
 void AddRoundPoints(Bout& b, float fighter, float points);
+// The end-of-round 5 points for landing more punches; nobody on a tie.
 void AwardPunchesPoints(Bout& b);
+// Draws the points and knockdowns of every round listed and leaves the
+// totals in pointsTotal and knockdownTotal; the cursor ends on row 13.
 void ShowFinalScorecard(Bout& b);
+// Decides on points unless the fight was stopped, prints the result and
+// starts plugin.res with it; a draw outside overtime offers one more round
+// and leaves the file for the answer.
 void DecideResult(Bout& b);
 // Ends the program, or returns after granting the overtime round.
 void AwaitFinalKey(Bout& b);
+// Both fighters' injury chances; the injured are told on screen, appended
+// to plugin.res and listed in plugin.inj.
 void RollInjuries(Bout& b);
+// A screen row's characters without its trailing blanks.
 std::string ScreenRowText(Bout& b, int row);
+// Screen rows 1 to 24 as plugin.fin.
 void WriteFinishFile(Bout& b);
+// Clears the screen, writes plugin.win and ends the program with status 0.
 [[noreturn]] void WriteWinnerRecord(Bout& b);
 
 }  // namespace pugnora
