@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <sstream>
@@ -139,7 +140,9 @@ Card NoRoundCard() {
 TEST(Statistics, ACardWithoutRoundsIsAlwaysADraw) {
   HostFolder folder(NoRoundCard());
   const std::uint64_t n = 6000;
-  const Tally t = Fight(folder, n, 13, 2).tally;
+  const RunResult result = Fight(folder, n, 13, 2);
+  const Tally& t = result.tally;
+  EXPECT_NE(CountsJson(result).find("\"endRound\": {\"0\": 6000}"), std::string::npos) << CountsJson(result);
   EXPECT_EQ(t.draws, n);
   EXPECT_EQ(t.roundsFought, 0u);
   ASSERT_EQ(t.endRound.size(), 1u);
@@ -200,6 +203,24 @@ TEST(Statistics, TarquelRocksWhereNobodyElseCan) {
   EXPECT_GT(t.fighter[0].knockdowns, 0u);
   EXPECT_EQ(t.fighter[1].knockdowns, 0u);
   EXPECT_EQ(t.fighter[1].byKnockout, 0u);
+}
+
+TEST(FightBouts, ReportsProgressUpToTheLastBout) {
+  HostFolder folder;
+  RunSettings settings;
+  settings.folders = folder.Folders();
+  settings.bouts = 400;
+  settings.threads = 2;
+  std::vector<std::uint64_t> seen;
+  const RunResult result =
+      FightBouts(Load(folder), settings, [&seen](std::uint64_t done, std::uint64_t total) {
+        EXPECT_EQ(total, 400u);
+        seen.push_back(done);
+      });
+  EXPECT_EQ(result.failure, "");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(seen.back(), 400u);
 }
 
 TEST(FightBouts, MoreThreadsThanBoutsFightOnePerBout) {
