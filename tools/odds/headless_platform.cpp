@@ -7,7 +7,6 @@
 #include <sstream>
 #include <utility>
 
-
 namespace pugnora::odds {
 
 namespace {
