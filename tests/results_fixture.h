@@ -3,6 +3,7 @@
 // fighters at full health, a one-minute round, the screen in the fight's
 // colours.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host_fixture.h"
@@ -12,8 +13,7 @@
 
 namespace pugnora::testing {
 
-inline const std::string kLine(1, kHorizontalLine);
-
+// n line characters, code page 437 byte 196.
 inline std::string Lines(std::size_t n) { return std::string(n, kHorizontalLine); }
 
 struct ResultsBout : TestBout {
