@@ -8,6 +8,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "driver/match_flow.h"
 #include "host_folder.h"
 #include "report.h"
 
@@ -83,6 +84,36 @@ TEST(Reproducibility, EachBoutStartsAfreshFromTheSnapshot) {
   EXPECT_EQ(snapshot.fighter[2].moveName[2], "");  // a slot the fill gives a generic move
   EXPECT_NE(work.fighter[2].moveName[2], "");
   EXPECT_TRUE(snapshot.rosterName.empty());
+}
+
+// A bout fought from the snapshot ends exactly as a whole run of the plugin
+// that loads the card itself and draws from the same generator state.
+TEST(Reproducibility, ABoutFromTheSnapshotIsAWholeRunOfThePlugin) {
+  HostFolder folder;
+  const Bout snapshot = Load(folder);
+  HeadlessPlatform platform(folder.Folders(), false);
+  Bout work;
+  for (std::uint64_t n = 1; n <= 30; ++n) {
+    Tally ignored;
+    ASSERT_EQ(FightOneBout(snapshot, work, platform, 21, n, ignored), "");
+    Bout run;
+    run.platform = &platform;
+    platform.StartBout(run, BoutSeed(21, n));
+    try {
+      RunMatch(run);
+    } catch (const ProgramEnd& end) {
+      ASSERT_EQ(end.status, 0) << end.cause;
+    }
+    EXPECT_EQ(run.winner, work.winner) << n;
+    EXPECT_EQ(run.finishKind, work.finishKind) << n;
+    EXPECT_EQ(run.round, work.round) << n;
+    EXPECT_EQ(run.clock, work.clock) << n;
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_EQ(run.fighter[i].health, work.fighter[i].health) << n;
+      EXPECT_EQ(run.fighter[i].punchesInBout, work.fighter[i].punchesInBout) << n;
+      EXPECT_EQ(run.fighter[i].cardsOut, work.fighter[i].cardsOut) << n;
+    }
+  }
 }
 
 TEST(Tally, TheCountsAddUp) {
