@@ -75,9 +75,8 @@ void GrantOvertime(Bout& b) {
 void DeclineOvertime(Bout& b) {
   b.overtimeOffered = 0;
   const std::string sentence = DrawSentence(b);
-  b.platform->CreateResultFile(kResultFile);
   PrintLine(b, sentence);
-  b.platform->WriteResultLine(kResultFile, sentence);
+  StartResultFile(b, sentence);
   RollInjuries(b);
 }
 
