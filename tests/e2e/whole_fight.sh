@@ -36,6 +36,8 @@ play() {
   done
   tm capture-pane -p -t e2e > "$WORK/closing"
   echo "$pace: $keys keys before the closing wait"
+  # At normal pace a round end, a full page or an announcement always waits.
+  [ "$pace" = fast ] || [ "$keys" -gt 0 ] || fail "a bout at normal pace never waited for a key"
   tm send-keys -t e2e f
   local status
   status=$(wait_exit)
