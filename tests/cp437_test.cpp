@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <set>
 #include <string>
@@ -15,26 +16,21 @@ TEST(Cp437, EveryByteHasAVisibleGlyph) {
   }
 }
 
-// Only 0 and 32 share a glyph (both are blanks); every other byte comes back
-// from its glyph, so a screen read off the terminal maps back exactly.
-TEST(Cp437, GlyphsMapBackToTheirBytes) {
+// Only 0 and 32 share a glyph (both are blanks), so a screen read off the
+// terminal maps back to its bytes.
+TEST(Cp437, GlyphsAreDistinct) {
   std::set<char32_t> seen;
   for (int b = 1; b < 256; ++b) {
-    const char32_t g = Cp437ToUnicode(static_cast<std::uint8_t>(b));
-    EXPECT_TRUE(seen.insert(g).second) << "byte " << b << " repeats a glyph";
-    EXPECT_EQ(UnicodeToCp437(g), std::optional<std::uint8_t>(static_cast<std::uint8_t>(b))) << "byte " << b;
+    EXPECT_TRUE(seen.insert(Cp437ToUnicode(static_cast<std::uint8_t>(b))).second) << "byte " << b;
   }
   EXPECT_EQ(Cp437ToUnicode(0), U' ');
-  EXPECT_EQ(UnicodeToCp437(U' '), std::optional<std::uint8_t>(32));
 }
 
-TEST(Cp437, KnownGlyphs) {
+TEST(Cp437, GraphicGlyphsOfTheControlBytes) {
   const std::pair<int, char32_t> cases[] = {
-      {1, U'\u263A'},   {3, U'\u2665'},   {10, U'\u25D9'},  {13, U'\u266A'},  {27, U'\u2190'},
-      {31, U'\u25BC'},  {'A', U'A'},      {'~', U'~'},      {127, U'\u2302'}, {128, U'\u00C7'},
-      {176, U'\u2591'}, {186, U'\u2551'}, {187, U'\u2557'}, {188, U'\u255D'}, {196, U'\u2500'},
-      {200, U'\u255A'}, {201, U'\u2554'}, {205, U'\u2550'}, {219, U'\u2588'}, {220, U'\u2584'},
-      {223, U'\u2580'}, {224, U'\u03B1'}, {227, U'\u03C0'}, {254, U'\u25A0'}, {255, U'\u00A0'},
+      {1, U'\u263A'},  {2, U'\u263B'},  {3, U'\u2665'},  {7, U'\u2022'},  {8, U'\u25D8'},
+      {9, U'\u25CB'},  {10, U'\u25D9'}, {13, U'\u266A'}, {26, U'\u2192'}, {27, U'\u2190'},
+      {31, U'\u25BC'}, {127, U'\u2302'},
   };
   for (auto [byte, glyph] : cases) {
     EXPECT_EQ(static_cast<std::uint32_t>(Cp437ToUnicode(static_cast<std::uint8_t>(byte))),
@@ -43,23 +39,35 @@ TEST(Cp437, KnownGlyphs) {
   }
 }
 
-TEST(Cp437, TextRoundTripsThroughUtf8) {
-  std::string all;
-  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-  const std::string utf8 = Cp437ToUtf8(all);
-  EXPECT_EQ(Cp437ToUtf8("\xC4-A"), "\xE2\x94\x80-A");
-  EXPECT_EQ(Utf8ToCp437(utf8), std::optional<std::string>(all));
+// Printable ASCII and the upper half are the code page as every system
+// knows it: the same bytes a snapshot written by the program converts to.
+TEST(Cp437, PrintableBytesAgreeWithTheSystemCodePage) {
+  iconv_t convert = iconv_open("UTF-32LE", "CP437");
+  if (convert == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP437 conversion on this system";
+  for (int b = 32; b < 256; ++b) {
+    if (b == 127) continue;
+    char in = static_cast<char>(b);
+    char out[4] = {};
+    char* inPointer = &in;
+    char* outPointer = out;
+    std::size_t inLeft = 1, outLeft = sizeof out;
+    ASSERT_NE(iconv(convert, &inPointer, &inLeft, &outPointer, &outLeft), static_cast<std::size_t>(-1)) << b;
+    const std::uint32_t expected = static_cast<std::uint8_t>(out[0]) | static_cast<std::uint8_t>(out[1]) << 8 |
+                                   static_cast<std::uint8_t>(out[2]) << 16 | static_cast<std::uint8_t>(out[3]) << 24;
+    EXPECT_EQ(static_cast<std::uint32_t>(Cp437ToUnicode(static_cast<std::uint8_t>(b))), expected) << "byte " << b;
+  }
+  iconv_close(convert);
 }
 
-TEST(Cp437, RejectsTextItCannotMap) {
-  const std::string cases[] = {
-      "\xE2\x82\xAC",  // the euro sign is not in the code page
-      "\xE2\x94",      // cut short
-      "\x80",          // a continuation byte alone
-      "\xC0\xA0",      // an overlong blank
-      "A\xFF",
+TEST(Cp437, Utf8OfEveryLength) {
+  const std::pair<char32_t, std::string> cases[] = {
+      {U'f', "f"},
+      {U'\r', "\r"},
+      {U'\u00E9', "\xC3\xA9"},
+      {U'\u2500', "\xE2\x94\x80"},
+      {U'\U0001F600', "\xF0\x9F\x98\x80"},
   };
-  for (const std::string& text : cases) EXPECT_EQ(Utf8ToCp437(text), std::nullopt) << text;
+  for (const auto& [glyph, utf8] : cases) EXPECT_EQ(Utf8Of(glyph), utf8);
 }
 
 }  // namespace

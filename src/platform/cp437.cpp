@@ -1,6 +1,5 @@
 #include "platform/cp437.h"
 
-#include <algorithm>
 #include <array>
 
 namespace pugnora {
@@ -45,18 +44,6 @@ char32_t Cp437ToUnicode(std::uint8_t byte) {
   return kHighGlyphs[byte - 128u];
 }
 
-std::optional<std::uint8_t> UnicodeToCp437(char32_t glyph) {
-  if (glyph >= 32 && glyph < 127) return static_cast<std::uint8_t>(glyph);
-  if (glyph == kHouse) return 127;
-  if (auto it = std::find(kLowGlyphs.begin() + 1, kLowGlyphs.end(), glyph); it != kLowGlyphs.end()) {
-    return static_cast<std::uint8_t>(it - kLowGlyphs.begin());
-  }
-  if (auto it = std::find(kHighGlyphs.begin(), kHighGlyphs.end(), glyph); it != kHighGlyphs.end()) {
-    return static_cast<std::uint8_t>(128 + (it - kHighGlyphs.begin()));
-  }
-  return std::nullopt;
-}
-
 std::string Utf8Of(char32_t glyph) {
   const auto c = static_cast<std::uint32_t>(glyph);
   auto byte = [](std::uint32_t v) { return static_cast<char>(v); };
@@ -65,37 +52,6 @@ std::string Utf8Of(char32_t glyph) {
   if (c < 0x10000) return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
   return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
           byte(0x80 | (c & 0x3F))};
-}
-
-std::string Cp437ToUtf8(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (char c : bytes) text += Utf8Of(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return text;
-}
-
-std::optional<std::string> Utf8ToCp437(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
-    std::uint32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<std::uint8_t>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (next & 0x3Fu);
-    }
-    constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length]) return std::nullopt;  // an overlong form
-    const std::optional<std::uint8_t> byte = UnicodeToCp437(static_cast<char32_t>(c));
-    if (!byte) return std::nullopt;
-    bytes += static_cast<char>(*byte);
-    i += length;
-  }
-  return bytes;
 }
 
 }  // namespace pugnora
