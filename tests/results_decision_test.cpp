@@ -4,7 +4,6 @@ namespace pugnora {
 namespace {
 
 using testing::CrLfLines;
-using testing::ExpectProgramEnd;
 using testing::ResultsBout;
 
 constexpr const char* kDraw = "The fight between Alpha and Bob is declared a draw.";
@@ -89,7 +88,7 @@ TEST(Decision, OGrantsOneOvertimeRound) {
   ResultsBout t;
   OfferOvertime(t);
   t.platform.Keys({"o"});
-  AwaitFinalKey(t.bout);  // returns to the fight loop; no draws, no files
+  EXPECT_TRUE(AwaitFinalKey(t.bout)) << "back to the fight loop; no draws, no files";
   Bout& b = t.bout;
   EXPECT_EQ(b.lastKey, "o");
   EXPECT_EQ(b.overtime, 1);
@@ -117,8 +116,7 @@ TEST(Decision, OGrantsOneOvertimeRound) {
 
   t.platform.Rolls({{1, 5}, {1, 3}, {1, 5}, {1, 3}});  // nobody injured
   t.platform.Keys({"x"});
-  auto end = ExpectProgramEnd([&] { AwaitFinalKey(b); });
-  EXPECT_EQ(end.status, 0);
+  EXPECT_FALSE(AwaitFinalKey(b)) << "the run is over";
   EXPECT_EQ(t.File(kInjuryFile), "");
   EXPECT_EQ(t.File(kWinnerFile), CrLfLines({" 1 ", " 2 ", " 0 ", " 1 ", " 0 ", " 1 ", " 0 "}));
 }
@@ -133,9 +131,9 @@ TEST(Decision, AnyOtherKeyDeclinesOvertime) {
     // Fighter 1 escapes; fighter 2 suffers a back injury for 2 cards.
     t.platform.Rolls({{1, 5}, {1, 3}, {1, 5}, {3, 3}, {3, 6}, {2, 4}});
     t.platform.Keys({k});
-    auto end = ExpectProgramEnd([&] { AwaitFinalKey(t.bout); });
+    EXPECT_FALSE(AwaitFinalKey(t.bout)) << "the run is over";
     const std::string injury = "Bob suffered a back injury.  He will be out for approximately 2 cards.";
-    EXPECT_EQ(end.status, 0);
+
     EXPECT_EQ(t.bout.roundCount, 3);
     EXPECT_EQ(t.bout.overtime, 0);
     EXPECT_EQ(t.bout.overtimeOffered, 0);
@@ -170,8 +168,7 @@ TEST(Decision, DecidedBoutRollsInjuriesBeforeTheClosingKey) {
   // The loser breaks his jaw; the winner escapes.
   t.platform.Rolls({{1, 5}, {3, 3}, {2, 6}, {2, 5}, {4, 5}, {3, 3}});
   t.platform.Keys({"f"});
-  auto end = ExpectProgramEnd([&] { AwaitFinalKey(b); });
-  EXPECT_EQ(end.status, 0);
+  EXPECT_FALSE(AwaitFinalKey(b)) << "the run is over";
   const std::string injury = "Alpha suffered a broken jaw.  He will be out for approximately 1 card.";
   EXPECT_EQ(t.File(kResultFile), CrLfLines({result, injury}));
   EXPECT_EQ(t.File(kInjuryFile), CrLfLines({" 4 ", " 1 "}));
@@ -190,7 +187,7 @@ TEST(Decision, UpperCaseFAtTheClosingWaitWritesNoSnapshot) {
   DecideResult(t.bout);
   t.platform.Rolls({{1, 5}, {1, 3}, {1, 5}, {1, 3}});
   t.platform.Keys({"F"});
-  ExpectProgramEnd([&] { AwaitFinalKey(t.bout); });
+  EXPECT_FALSE(AwaitFinalKey(t.bout));
   EXPECT_FALSE(t.HasFile(kFinishFile));
   EXPECT_EQ(t.File(kInjuryFile), "");
   EXPECT_EQ(t.File(kResultFile), CrLfLines({"Alpha defeated Bob via first-round technical knockout at the 00:00 mark."}));

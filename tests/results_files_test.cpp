@@ -4,7 +4,6 @@ namespace pugnora {
 namespace {
 
 using testing::CrLfLines;
-using testing::ExpectProgramEnd;
 using testing::Lines;
 using testing::ResultsBout;
 
@@ -26,8 +25,7 @@ TEST(WinnerRecord, SevenPrintedNumbers) {
     t.bout.fighter[2].rosterNumber = c.roster2;
     t.platform.results[kWinnerFile] = "an earlier run's record\r\n";
     Write(t.bout, "Final Scorecard");
-    auto end = ExpectProgramEnd([&] { WriteWinnerRecord(t.bout); });
-    EXPECT_EQ(end.status, 0);
+    WriteWinnerRecord(t.bout);
     EXPECT_EQ(t.File(kWinnerFile), c.bytes);
     EXPECT_EQ(t.platform.Row(1), "") << "the screen is left cleared";
   }

@@ -56,9 +56,12 @@ void CheckWholeRun(std::uint64_t seed, const std::string& key) {
   platform.results[kFinishFile] = "an earlier snapshot\r\n";
   Bout b;
   b.platform = &platform;
-  auto end = testing::ExpectProgramEnd([&] { RunMatch(b); });
   const std::string where = "seed " + std::to_string(seed) + ", key '" + key + "'";
-  EXPECT_EQ(end.status, 0) << where << ": " << end.cause;
+  try {
+    RunMatch(b);
+  } catch (const ProgramEnd& end) {
+    ADD_FAILURE() << where << ": the run failed: " << end.cause;
+  }
 
   const std::string& res = platform.results[kResultFile];
   const std::string first = res.substr(0, res.find("\r\n"));

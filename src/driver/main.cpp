@@ -23,6 +23,7 @@ int main() {
     bout.platform = &platform;
     try {
       RunMatch(bout);
+      status = 0;
     } catch (const ProgramEnd& end) {
       status = end.status;
       cause = end.cause;

@@ -70,14 +70,13 @@ void RunLoadedMatch(Bout& b) {
   b.positionText = {"", "in the center of the ring", "in the corner", "near the ropes"};
   b.ringPosition = 1;
   IntroduceFighters(b);
-  for (;;) {
+  do {
     SetColor(b, kYellow, kBlue);
     DrawStatusBar(b);
     RunRounds(b);
     ShowFinalScorecard(b);
     DecideResult(b);
-    AwaitFinalKey(b);
-  }
+  } while (AwaitFinalKey(b));
 }
 
 void RunMatch(Bout& b) {

@@ -93,19 +93,20 @@ void DecideResult(Bout& b) {
   StartResultFile(b, sentence);
 }
 
-void AwaitFinalKey(Bout& b) {
+bool AwaitFinalKey(Bout& b) {
   LineBreak(b);
   if (b.overtimeOffered == 0) RollInjuries(b);
   b.lastKey = b.platform->WaitKey();
   if (b.overtimeOffered == 1) {
     if (b.lastKey == "o") {
       GrantOvertime(b);
-      return;
+      return true;
     }
     DeclineOvertime(b);
   }
   if (b.lastKey == "f") WriteFinishFile(b);
   WriteWinnerRecord(b);
+  return false;
 }
 
 }  // namespace pugnora

@@ -23,8 +23,10 @@ void ShowFinalScorecard(Bout& b);
 // starts plugin.res with it; a draw outside overtime offers one more round
 // and leaves the file for the answer.
 void DecideResult(Bout& b);
-// Ends the program, or returns after granting the overtime round.
-void AwaitFinalKey(Bout& b);
+// The closing wait. True when it granted the overtime round, which the
+// fight loop then fights; false when the run is over and every result file
+// is written.
+bool AwaitFinalKey(Bout& b);
 // Both fighters' injury chances; the injured are told on screen, appended
 // to plugin.res and listed in plugin.inj.
 void RollInjuries(Bout& b);
@@ -32,7 +34,7 @@ void RollInjuries(Bout& b);
 std::string ScreenRowText(Bout& b, int row);
 // Screen rows 1 to 24 as plugin.fin.
 void WriteFinishFile(Bout& b);
-// Clears the screen, writes plugin.win and ends the program with status 0.
-[[noreturn]] void WriteWinnerRecord(Bout& b);
+// Clears the screen and writes plugin.win, the last act of a run.
+void WriteWinnerRecord(Bout& b);
 
 }  // namespace pugnora

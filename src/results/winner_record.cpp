@@ -16,7 +16,6 @@ void WriteWinnerRecord(Bout& b) {
   // Two constants, the outcome, then each fighter's roster number led by 1.
   const float lines[] = {1, 2, WinnerCode(b), 1, FighterAt(b, 1).rosterNumber, 1, FighterAt(b, 2).rosterNumber};
   for (float value : lines) b.platform->WriteResultLine(kWinnerFile, PrintedForm(value));
-  b.platform->EndProgram(0);
 }
 
 }  // namespace pugnora
