@@ -10,11 +10,20 @@ namespace {
 // bout; it only keeps an absurd card from asking for unbounded tables.
 constexpr float kMaxRounds = 9998;
 
+[[noreturn]] void IndexOutOfRange(Bout& b, float value, int low, int high, const char* what) {
+  Fail(b, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " +
+              std::to_string(high));
+}
+
 int CheckedIndex(Bout& b, float value, int low, int high, const char* what) {
+  // Nearly every index is already a whole number in range.
+  if (value >= static_cast<float>(low) && value <= static_cast<float>(high)) {
+    const int whole = static_cast<int>(value);
+    if (static_cast<float>(whole) == value) return whole;
+  }
   const float rounded = std::nearbyint(value);
   if (!std::isfinite(rounded) || rounded < static_cast<float>(low) || rounded > static_cast<float>(high)) {
-    Fail(b, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " +
-                std::to_string(high));
+    IndexOutOfRange(b, value, low, high, what);
   }
   return static_cast<int>(rounded);
 }
@@ -71,20 +80,29 @@ float RandomFraction(Bout& b) { return b.platform->RandomFraction(); }
 
 float Roll(Bout& b, float n) {
   const float u = b.platform->RandomFraction();
-  const float r = std::floor(u * n) + 1;
+  // u * n is never negative, so truncation is its floor.
+  const float x = u * n;
+  const float r = (x >= 0 && x < 16777216.0f ? static_cast<float>(static_cast<int>(x)) : Floor(x)) + 1;
   return r > n ? n : r;
 }
 
 float PercentOf(Bout& b, float i) {
   const Fighter& f = FighterAt(b, i);
-  return std::floor(f.health / f.healthMax * 100);
+  return Floor(f.health / f.healthMax * 100);
 }
 
 float MaxOf(float a, float b) { return b > a ? b : a; }
 
 void Fail(Bout& b, const std::string& cause) { b.platform->Fail(cause); }
 
-Fighter& FighterAt(Bout& b, float i) { return b.fighter[CheckedIndex(b, i, 1, 2, "fighter number")]; }
+Fighter& CheckedFighterAt(Bout& b, float i) { return b.fighter[CheckedIndex(b, i, 1, 2, "fighter number")]; }
+
+bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> words) {
+  for (std::string_view word : words) {
+    if (text.find(word) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 float& RoundPoints(Bout& b, float i, float r) {
   const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");

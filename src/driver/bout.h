@@ -8,7 +8,10 @@
 // checked first (the checked accessors below), and a failed check goes to
 // the platform's one failure path.
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -109,6 +112,15 @@ struct Bout {
 
 // ---- shared helpers ----------------------------------------------------
 
+// floor() without the library call: the fight draws and compares whole
+// numbers in its inner loop. Values beyond the range of a 64-bit integer
+// (and NaN) take the library's path.
+inline float Floor(float x) {
+  if (!(x > -9.2e18f && x < 9.2e18f)) return std::floor(x);
+  const float t = static_cast<float>(static_cast<long long>(x));
+  return t > x ? t - 1 : t;
+}
+
 // A whole number from 1 to n, each equally likely.
 float Roll(Bout& b, float n);
 // The generator's raw fraction in [0, 1).
@@ -119,8 +131,14 @@ float MaxOf(float a, float b);
 
 [[noreturn]] void Fail(Bout& b, const std::string& cause);
 
-// The fighter numbered i (1 or 2); the opponent is 3 - i.
-Fighter& FighterAt(Bout& b, float i);
+// The fighter numbered i (1 or 2); the opponent is 3 - i. Anything else
+// (rounded) is a failure.
+Fighter& CheckedFighterAt(Bout& b, float i);
+inline Fighter& FighterAt(Bout& b, float i) {
+  if (i == 1) return b.fighter[1];
+  if (i == 2) return b.fighter[2];
+  return CheckedFighterAt(b, i);
+}
 // Table entries for fighter i in round r.
 float& RoundPoints(Bout& b, float i, float r);
 float& Knockdowns(Bout& b, float i, float r);
@@ -128,6 +146,10 @@ const std::string& RoundOrdinal(Bout& b, float r);
 const std::string& NumberWord(Bout& b, float n);
 const std::string& PronounOf(Bout& b, float gender);
 const std::string& PositionText(Bout& b, float position);
+
+// Whether `text` contains any of `words` (case-sensitive): how the fight
+// tells strikes from wrestling moves by their names.
+bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> words);
 
 // "first", "second", ... for any round from 1 to 9999.
 std::string OrdinalWord(int n);

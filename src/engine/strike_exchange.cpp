@@ -11,12 +11,7 @@ namespace {
 
 // A move is a strike when its text names one; anything else is a wrestling
 // move. The test is case-sensitive, as the host writes its move names.
-bool IsStrike(std::string_view move) {
-  for (std::string_view word : {"punch", "jab", "hook", "uppercut", "roundhouse"}) {
-    if (move.find(word) != std::string_view::npos) return true;
-  }
-  return false;
-}
+bool IsStrike(std::string_view move) { return ContainsAny(move, {"punch", "jab", "hook", "uppercut", "roundhouse"}); }
 
 int SlotIndex(Bout& b, float slot) {
   const float rounded = std::nearbyint(slot);

@@ -111,13 +111,12 @@ constexpr std::array<StyleBit, 6> kStyleBits = {{
     {512, 10, 5, 10, 25, 75},
 }};
 
-constexpr std::array<std::string_view, 4> kProtectedTexts = {"punch", "jab", "takedown", "spear"};
-constexpr std::array<const char*, 4> kGenericStrikes = {"a left hook", "a roundhouse right", "a jab", "an uppercut"};
-constexpr std::array<const char*, 2> kGenericTakedowns = {"a single-leg takedown", "a double-leg takedown"};
+constexpr std::array<std::string_view, 4> kGenericStrikes = {"a left hook", "a roundhouse right", "a jab", "an uppercut"};
+constexpr std::array<std::string_view, 2> kGenericTakedowns = {"a single-leg takedown", "a double-leg takedown"};
 
 // The generic move that Roll(n) picked from `moves`.
 template <std::size_t n>
-const char* Pick(Bout& b, const std::array<const char*, n>& moves) {
+std::string_view Pick(Bout& b, const std::array<std::string_view, n>& moves) {
   const float r = Roll(b, static_cast<float>(n));
   if (!(r >= 1 && r <= static_cast<float>(n))) Fail(b, "a roll of " + DescribeNumber(r) + " picks no generic move");
   return moves[static_cast<std::size_t>(r) - 1];
@@ -134,12 +133,7 @@ std::int32_t StyleBits(Bout& b, float i, const Fighter& f) {
   return static_cast<std::int32_t>(rounded);
 }
 
-bool IsProtected(const std::string& moveName) {
-  for (std::string_view text : kProtectedTexts) {
-    if (moveName.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
+bool IsProtected(const std::string& moveName) { return ContainsAny(moveName, {"punch", "jab", "takedown", "spear"}); }
 
 // Adds the style bonuses and returns the share (in percent, above 100 when
 // every replaced move must be a strike) of generic strikes.

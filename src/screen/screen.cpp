@@ -160,6 +160,10 @@ void DrawStatusBar(Bout& b) {
 }
 
 void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
+  if (!b.platform->screen.Drawing()) {  // nothing to show, no page to turn
+    if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
+    return;
+  }
   for (std::string_view piece : pieces) Write(b, piece);
   LineBreak(b);
   DrawStatusBar(b);
