@@ -2,11 +2,32 @@
 // match card and leaves the result files behind.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "driver/match_flow.h"
+#include "platform/cp437.h"
 #include "platform/random_source.h"
 #include "platform/system_platform.h"
 #include "platform/terminal.h"
+
+namespace {
+
+// A cause can quote the host's files (a fighter's name, a line of the card)
+// in their PC character set: shown as its glyphs, as on the screen, none of
+// their bytes can reach the terminal as a command.
+std::string PrintableText(const std::string& text) {
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c >= 32 && c < 127) {
+      shown += static_cast<char>(c);
+    } else {
+      shown += pugnora::Utf8Of(pugnora::Cp437ToUnicode(c));
+    }
+  }
+  return shown;
+}
+
+}  // namespace
 
 int main() {
   using namespace pugnora;
@@ -32,6 +53,6 @@ int main() {
     }
   }  // result files are closed here
   terminal.Restore();
-  if (!cause.empty()) std::fprintf(stderr, "pugnora: %s\n", cause.c_str());
+  if (!cause.empty()) std::fprintf(stderr, "pugnora: %s\n", PrintableText(cause).c_str());
   return status;
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/platform.h"
 
 namespace pugnora {
 
@@ -224,7 +225,12 @@ void Terminal::Redraw(const TextScreen& screen) {
 std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeoutMs) {
   timeout(timeoutMs);
   wint_t key = 0;
+  errno = 0;
   const int kind = get_wch(&key);
+  // A read that was meant to block and came back empty-handed means the
+  // input is gone (the terminal closed without a hangup signal); waiting on
+  // would spin for ever.
+  if (kind == ERR && timeoutMs < 0 && errno != EINTR) throw ProgramEnd{1, "the terminal's input has closed"};
   if (kind == ERR) return std::nullopt;
   if (kind == KEY_CODE_YES) {
     switch (key) {
