@@ -45,6 +45,14 @@ if [ -f examples/plugin/card.cnf ]; then
   } >"$corpus/examples"
 fi
 
+# The fuzzer's progress lines go to a log; only its summary, or on a finding
+# the end of the log, is shown.
 mkdir -p "$build/artifacts"
-"$build/tests/fuzz/hostdata_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=200000 -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$corpus"
+log="$build/fuzz.log"
+if ! "$build/tests/fuzz/hostdata_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -max_len=200000 -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$corpus" >"$log" 2>&1; then
+  tail -n 80 "$log"
+  echo "run-fuzz: the fuzzer found a problem; the input is in $build/artifacts/" >&2
+  exit 1
+fi
+tail -n 12 "$log"
