@@ -168,21 +168,22 @@ TEST(StrikeExchange, BlockAndMissCosts) {
 TEST(StrikeExchange, RockingRules) {
   struct Case {
     float value, powerBonus, defenderHealth;
-    int a;
+    int damageRoll, a;
     bool rocked;
   } cases[] = {
-      {10, 25, 500, 10, true},   // 8.1 + 10 = 18.1 > 17.75
-      {9, 40, 500, 10, false},   // 23.29, but the value is below 10
-      {10, 0, 20, 3, true},      // 2 % after the damage
-      {10, 0, 20, 4, false},
-      {10, 0, 34, 3, false},     // 5 % after the damage
+      {10, 25, 500, 1, 10, true},        // 8.1 + 10 = 18.1 > 17.75
+      {10, 19.375f, 500, 20, 10, false}, // 10 + 7.75: exactly 17.75 is not more
+      {9, 40, 500, 1, 10, false},        // 23.29, but the value is below 10
+      {10, 0, 20, 1, 3, true},           // 2 % after the damage
+      {10, 0, 20, 1, 4, false},
+      {10, 0, 34, 1, 3, false},          // 5 % after the damage
   };
   for (const auto& c : cases) {
     FightBout t;
     t.FillSlots(1, "a hook", c.value);
     t.F(1).powerBonus = c.powerBonus;
     t.F(2).health = c.defenderHealth;
-    t.platform.Rolls({{1, 50}, {1, 100}, {10, 10}, {1, 3}, {1, 25}, {c.a, 10}, {3, 3}});
+    t.platform.Rolls({{1, 50}, {1, 100}, {10, 10}, {1, 3}, {c.damageRoll, 25}, {c.a, 10}, {3, 3}});
     if (c.rocked) t.platform.Rolls({{5, 100}, {10, 10}});
     t.platform.Rolls({{100, 100}, {1, 15}});
     StrikeExchange(t.bout);
