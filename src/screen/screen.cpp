@@ -11,13 +11,16 @@ namespace {
 constexpr int kFirstPlayRow = 6;
 constexpr int kPageEndRow = 23;
 
-std::string Digits(float magnitude) {
+// The sign's character followed by the digits of the magnitude.
+std::string SignedDigits(char sign, float magnitude) {
   char buffer[32];
+  buffer[0] = sign;
+  char* const first = buffer + 1;
   std::to_chars_result result;
   if (magnitude == std::floor(magnitude) && magnitude < 1e7f) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
+    result = std::to_chars(first, buffer + sizeof buffer, static_cast<long>(magnitude));
   } else {
-    result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, 7);
+    result = std::to_chars(first, buffer + sizeof buffer, magnitude, std::chars_format::general, 7);
   }
   return std::string(buffer, result.ptr);
 }
@@ -33,8 +36,8 @@ int Length(std::string_view s) { return static_cast<int>(s.size()); }
 }  // namespace
 
 std::string NumberText(float v) {
-  if (v < 0) return "-" + Digits(-v);
-  return " " + Digits(std::fabs(v));
+  if (v < 0) return SignedDigits('-', -v);
+  return SignedDigits(' ', std::fabs(v));
 }
 
 std::string PrintedForm(float v) { return NumberText(v) + " "; }
@@ -42,7 +45,7 @@ std::string PrintedForm(float v) { return NumberText(v) + " "; }
 std::string TwoDigitText(float v) {
   const std::string text = NumberText(v);
   if (v >= 10) return text.substr(text.size() - 2);
-  return "0" + text.substr(text.size() - 1);
+  return std::string{'0', text.back()};
 }
 
 std::string ClockText(float t) {
@@ -91,7 +94,9 @@ void DrawStatusBar(Bout& b) {
   LineBreak(b);
   for (float i = 1; i <= 2; ++i) {
     Locate(b, 1 + i, w + 2);
-    Write(b, "(" + PrintedForm(PercentOf(b, i)) + "% )");
+    Write(b, "(");
+    Write(b, PrintedForm(PercentOf(b, i)));
+    Write(b, "% )");
     LineBreak(b);
   }
 
