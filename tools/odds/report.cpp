@@ -45,7 +45,12 @@ std::string NumberJson(double v) { return std::isfinite(v) ? Format("%.6g", v) :
 
 template <typename Field>
 std::string PairJson(const Report& r, Field field) {
-  return "[" + std::to_string(field(r.tally.fighter[0])) + ", " + std::to_string(field(r.tally.fighter[1])) + "]";
+  std::string pair = "[";
+  pair += std::to_string(field(r.tally.fighter[0]));
+  pair += ", ";
+  pair += std::to_string(field(r.tally.fighter[1]));
+  pair += "]";
+  return pair;
 }
 
 // The first round a bout of the run ended in, and the last: rounds in
