@@ -141,6 +141,37 @@ TEST(StatusBar, AHundredPointRoundWidensTheLaterCells) {
   EXPECT_EQ(t.platform.Text(2, 29, 3), " - ");
 }
 
+TEST(StatusBar, OnlyOneWideNumberOfARoundWidensTheCells) {
+  struct Case {
+    float p1, p2;  // round 1's points
+    int shift;     // columns the later cells move right
+  } cases[] = {
+      {5, 5, 0},
+      {100, 0, 1},
+      {0, 100, 1},
+      {100, 1000, 1},  // both wide: fighter 1's excess counts
+      {1000, 100, 2},
+      {1000, 10000, 2},
+  };
+  for (const Case& c : cases) {
+    TestBout t;
+    Ready(t, "Alpha", "Bo");
+    Bout& b = t.bout;
+    b.round = 3;
+    RoundPoints(b, 1, 1) = c.p1;
+    RoundPoints(b, 2, 1) = c.p2;
+    RoundPoints(b, 1, 2) = 7;
+    RoundPoints(b, 2, 2) = 8;
+    DrawStatusBar(b);
+    // w = 5: round 2's digit in column 23 and the totals from column 25,
+    // both moved by the shift.
+    EXPECT_EQ(t.platform.Text(2, 23 + c.shift, 1), "7") << c.p1 << " " << c.p2;
+    EXPECT_EQ(t.platform.Text(3, 23 + c.shift, 1), "8") << c.p1 << " " << c.p2;
+    EXPECT_EQ(t.platform.Text(2, 25 + c.shift, 3), " - ") << c.p1 << " " << c.p2;
+    EXPECT_EQ(t.platform.Text(3, 25 + c.shift, 3), " - ") << c.p1 << " " << c.p2;
+  }
+}
+
 TEST(StatusBar, OvertimeAndPositionsEndInColumnEighty) {
   struct Case {
     float position;
