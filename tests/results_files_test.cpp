@@ -17,6 +17,7 @@ TEST(WinnerRecord, SevenPrintedNumbers) {
       {1, 3, 12, " 1 \r\n 2 \r\n 1 \r\n 1 \r\n 3 \r\n 1 \r\n 12 \r\n"},
       {3, 3, 12, " 1 \r\n 2 \r\n 0 \r\n 1 \r\n 3 \r\n 1 \r\n 12 \r\n"},  // a draw
       {1, 0, 140, " 1 \r\n 2 \r\n 1 \r\n 1 \r\n 0 \r\n 1 \r\n 140 \r\n"},  // not in the roster
+      {2, 12345678, 16777216, " 1 \r\n 2 \r\n 2 \r\n 1 \r\n 12345678 \r\n 1 \r\n 16777216 \r\n"},  // huge roster
   };
   for (const Case& c : cases) {
     ResultsBout t;

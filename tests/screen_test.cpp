@@ -13,7 +13,9 @@ TEST(NumberTexts, TableOfCases) {
     const char* number;
     const char* twoDigit;
   } cases[] = {{12, " 12", "12"}, {-3, "-3", "03"}, {0, " 0", "00"}, {7, " 7", "07"},
-               {42, " 42", "42"}, {125, " 125", "25"}, {-0.0f, " 0", "00"}};
+               {42, " 42", "42"}, {125, " 125", "25"}, {-0.0f, " 0", "00"},
+               {9999999, " 9999999", "99"}, {12345678, " 12345678", "78"}, {16777216, " 16777216", "16"},
+               {-16777216, "-16777216", "06"}};
   for (const auto& c : cases) {
     EXPECT_EQ(NumberText(c.v), c.number) << c.v;
     EXPECT_EQ(TwoDigitText(c.v), c.twoDigit) << c.v;

@@ -11,14 +11,19 @@ namespace {
 constexpr int kFirstPlayRow = 6;
 constexpr int kPageEndRow = 23;
 
-// The sign's character followed by the digits of the magnitude.
+// The sign's character followed by the digits of the magnitude. A whole
+// number is always written in digits, however large: a roster number of
+// eight digits must reach the host's files as digits, not in exponent form.
 std::string SignedDigits(char sign, float magnitude) {
-  char buffer[32];
+  char buffer[64];  // room for the 39 digits of the largest float
   buffer[0] = sign;
   char* const first = buffer + 1;
   std::to_chars_result result;
-  if (magnitude == std::floor(magnitude) && magnitude < 1e7f) {
+  const bool whole = magnitude == std::floor(magnitude);
+  if (whole && magnitude < 1e7f) {
     result = std::to_chars(first, buffer + sizeof buffer, static_cast<long>(magnitude));
+  } else if (whole && std::isfinite(magnitude)) {
+    result = std::to_chars(first, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
   } else {
     result = std::to_chars(first, buffer + sizeof buffer, magnitude, std::chars_format::general, 7);
   }
