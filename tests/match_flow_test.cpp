@@ -1,5 +1,7 @@
 #include "driver/match_flow.h"
 
+#include <limits>
+
 #include "host_fixture.h"
 #include "screen/screen.h"
 #include "test_platform.h"
@@ -29,11 +31,15 @@ TEST(StartHealth, FollowsTheRatings) {
   }
 }
 
-TEST(StartHealth, ADivisorOfZeroIsAFailure) {
+TEST(StartHealth, ADivisorOfZeroOrBeyondAnyFloatIsAFailure) {
   struct Case {
     float endurance;
     float toughness;
-  } cases[] = {{2000, 100}, {100, 500}};
+  } cases[] = {{2000, 100},
+               {100, 500},
+               // Divisors that overflow would give a start health of 0.
+               {1e38f, 1e38f},
+               {std::numeric_limits<float>::infinity(), 0}};
   for (auto c : cases) {
     TestBout t;
     t.bout.fighter[1].name = "Ace";

@@ -33,10 +33,12 @@ void SetStartHealth(Bout& b) {
     Fighter& f = FighterAt(b, i);
     const float divisor = (1 - f.enduranceRating / 2000) * (1 - f.toughnessRating / 500);
     const float health = 500 / divisor;
-    if (divisor == 0 || !std::isfinite(health)) {
+    // A divisor that overflowed would leave a start health of 0, and every
+    // later percentage of it a division by zero.
+    if (divisor == 0 || !std::isfinite(divisor) || !std::isfinite(health)) {
       Fail(b, "card.cnf: fighter " + std::to_string(static_cast<int>(i)) + " (" + f.name +
-                  ") has no start health: endurance " + std::to_string(f.enduranceRating) + " and toughness " +
-                  std::to_string(f.toughnessRating) + " make its divisor 0");
+                  ") has no start health: endurance " + DescribeNumber(f.enduranceRating) + " and toughness " +
+                  DescribeNumber(f.toughnessRating) + " make its divisor " + DescribeNumber(divisor));
     }
     f.health = health;
     f.healthMax = health;
