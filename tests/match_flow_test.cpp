@@ -1,5 +1,6 @@
 #include "driver/match_flow.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "host_fixture.h"
@@ -117,6 +118,54 @@ TEST(MatchFlow, ARoundThatNeverRunsOutIsAFailure) {
   EXPECT_EQ(end.status, 1);
   EXPECT_NE(end.cause.find("never ends"), std::string::npos) << end.cause;
   EXPECT_TRUE(t.platform.results.empty());
+}
+
+// Keys and draws for a whole run: "o" at every wait, nothing waiting at a
+// poll, and a fixed generator for the draws. Notes what the status area's
+// first row showed at every pause.
+class OvertimePlatform : public testing::TestPlatform {
+ public:
+  explicit OvertimePlatform(std::uint64_t seed) : state_(seed) {}
+  std::string PollKey() override { return {}; }
+  std::string WaitKey() override {
+    ++waits;
+    return "o";
+  }
+  void Pause(float steps) override {
+    TestPlatform::Pause(steps);
+    firstRows.push_back(Row(1));
+  }
+  float RandomFraction() override {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>(static_cast<double>(state_ >> 40) / 16777216.0);
+  }
+  std::vector<std::string> firstRows;
+
+ private:
+  std::uint64_t state_;
+};
+
+TEST(MatchFlow, TheOvertimeRoundRunsOnceUnderTheOvertimeStatus) {
+  // A card of no rounds is a draw of 0 to 0 with nothing fought, so the
+  // first decision offers overtime; "o" at every later wait shows that no
+  // second offer follows the overtime round.
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    OvertimePlatform p(seed);
+    testing::Card card;
+    card.settings = "1@@0@@3@@n@@";
+    testing::InstallMatch(p, card);
+    Bout b;
+    b.platform = &p;
+    RunMatch(b);
+    EXPECT_EQ(b.overtime, 1) << seed;
+    EXPECT_EQ(b.roundCount, 1) << seed;
+    EXPECT_EQ(b.round, b.finishKind == 0 ? 2 : 1) << seed;
+    EXPECT_TRUE(p.results.count("plugin.win")) << seed;
+    // The introduction's three lines, then the overtime round's.
+    ASSERT_GT(p.firstRows.size(), 3u) << seed;
+    EXPECT_EQ(p.firstRows[2], "Round 1 of 0") << seed;
+    EXPECT_EQ(p.firstRows[3], "Overtime") << seed;
+  }
 }
 
 }  // namespace
