@@ -108,5 +108,16 @@ TEST(VersionGate, AMissingVersionFileEndsInTheBox) {
   EXPECT_EQ(t.platform.waits, 1);
 }
 
+TEST(VersionGate, AnEmptyVersionFileEndsInTheBox) {
+  TestBout t;
+  t.platform.dataFiles["plgcvrs.dat"] = "";
+  t.platform.Keys({"o"});
+  auto end = ExpectProgramEnd([&] { CheckHostVersion(t.bout); });
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.cause, "../data/plgcvrs.dat: the file ends before a number at line 1");
+  EXPECT_EQ(t.platform.waits, 1);
+  EXPECT_EQ(t.platform.Row(9), "");
+}
+
 }  // namespace
 }  // namespace pugnora
