@@ -290,3 +290,34 @@ TEST(StatusBar, AShorterTextLeavesNothingOfTheLongerOneBehind) {
 
 }  // namespace
 }  // namespace pugnora
+
+namespace pugnora {
+namespace {
+
+TEST(StatusBar, CellsAndNamesStopAtTheEdgeInsteadOfWrappingOverTheNextRow) {
+  testing::TestBout t;
+  Bout& b = t.bout;
+  b.roundCount = 15;
+  SizeRoundTables(b);
+  b.fighter[1].name = std::string(23, 'A');
+  b.fighter[2].name = std::string(23, 'B');
+  for (int i = 1; i <= 2; ++i) b.fighter[i].health = b.fighter[i].healthMax = 500;
+  b.roundLength = 60;
+  b.round = 15;
+  for (float r = 1; r <= 14; ++r) RoundPoints(b, 1, r) = RoundPoints(b, 2, r) = 5;
+  ClearScreen(b);
+  DrawStatusBar(b);
+  // The totals start in column 79 and are cut there.
+  EXPECT_EQ(t.platform.Text(2, 79, 2), " -");
+  EXPECT_EQ(t.platform.Text(3, 1, 23), std::string(23, 'B')) << "fighter 2's name is not overwritten";
+  EXPECT_EQ(t.platform.Text(3, 79, 2), " -");
+
+  b.fighter[1].name = std::string(90, 'L');
+  ClearScreen(b);
+  DrawStatusBar(b);
+  EXPECT_EQ(t.platform.Text(2), std::string(80, 'L'));
+  EXPECT_EQ(t.platform.Text(3, 1, 23), std::string(23, 'B')) << "a long name is cut, not wrapped";
+}
+
+}  // namespace
+}  // namespace pugnora

@@ -27,32 +27,11 @@ constexpr TableLayout kKnockdownsTable{kKnockdownsRow, 0, 2, &Knockdowns, false}
 
 bool IsStoppageRound(const Bout& b, float r) { return (b.finishKind == 1 || b.finishKind == 2) && r == b.round; }
 
-// Long names and many rounds push cells past column 80. A cell is cut at
-// the screen's edge so that it cannot wrap into the next row and overwrite
-// the name or the cells there; a cell wholly beyond the edge is dropped.
-void WriteAt(Bout& b, float row, float col, std::string text) {
-  const float room = static_cast<float>(kColumns) + 1 - col;
-  if (room < static_cast<float>(text.size())) text.resize(room > 0 ? static_cast<std::size_t>(room) : 0);
-  Locate(b, row, col);
-  Write(b, text);
-  LineBreak(b);
-}
-
-// The extra columns a round's cells take when a number outgrows its slot;
-// fighter 1's excess counts when both do.
-float Widening(float v1, float v2, int slotWidth) {
-  const int len1 = static_cast<int>(NumberText(v1).size());
-  const int len2 = static_cast<int>(NumberText(v2).size());
-  if (len1 > slotWidth) return static_cast<float>(len1 - slotWidth);
-  if (len2 > slotWidth) return static_cast<float>(len2 - slotWidth);
-  return 0;
-}
-
 // The winner's row reads " KO" or "TKO", the loser's a blank and two lines.
 void WriteStoppageCells(Bout& b, float row, float col) {
   const std::string marker = b.finishKind == 1 ? " KO" : "TKO";
   const std::string lines = std::string(" ") + kHorizontalLine + kHorizontalLine;
-  for (float i = 1; i <= 2; ++i) WriteAt(b, row + i - 1, col, i == b.winner ? marker : lines);
+  for (float i = 1; i <= 2; ++i) WriteCut(b, row + i - 1, col, i == b.winner ? marker : lines);
 }
 
 // Lists the rounds of one table, up to the stoppage round or through the
@@ -75,8 +54,8 @@ void ListRounds(Bout& b, const TableLayout& t, float nameWidth, std::array<float
       if (stoppage && t.marksStoppage) {
         WriteStoppageCells(b, t.firstRow, col);
       } else {
-        WriteAt(b, t.firstRow, col, PrintedForm(v1));
-        WriteAt(b, t.firstRow + 1, col, PrintedForm(v2));
+        WriteCut(b, t.firstRow, col, PrintedForm(v1));
+        WriteCut(b, t.firstRow + 1, col, PrintedForm(v2));
       }
     }
     if (stoppage) break;
@@ -84,8 +63,8 @@ void ListRounds(Bout& b, const TableLayout& t, float nameWidth, std::array<float
   }
   if (!drawing) return;
   const float col = nameWidth + shift + 3 * (last + 1) + t.cellOffset;
-  WriteAt(b, t.firstRow, col, " -" + PrintedForm(total[1]));
-  WriteAt(b, t.firstRow + 1, col, " -" + PrintedForm(total[2]));
+  WriteCut(b, t.firstRow, col, " -" + PrintedForm(total[1]));
+  WriteCut(b, t.firstRow + 1, col, " -" + PrintedForm(total[2]));
 }
 
 void WriteHeading(Bout& b, const char* title, std::size_t lineLength) {
@@ -97,8 +76,8 @@ void WriteHeading(Bout& b, const char* title, std::size_t lineLength) {
 
 void WriteNames(Bout& b, float row, float nameWidth) {
   for (float i = 1; i <= 2; ++i) {
-    WriteAt(b, row + i - 1, 1, FighterAt(b, i).name);
-    WriteAt(b, row + i - 1, nameWidth + 2, "-");
+    WriteCut(b, row + i - 1, 1, FighterAt(b, i).name);
+    WriteCut(b, row + i - 1, nameWidth + 2, "-");
   }
 }
 

@@ -69,6 +69,22 @@ void Locate(Bout& b, float row, float col) { b.platform->screen.Locate(ScreenInd
 void SetColor(Bout& b, int fg, int bg) { b.platform->screen.SetColor(fg, bg); }
 void ClearScreen(Bout& b) { b.platform->screen.Clear(); }
 
+void WriteCut(Bout& b, float row, float col, std::string_view text) {
+  const float room = static_cast<float>(kColumns) + 1 - col;
+  if (room < static_cast<float>(text.size())) text = text.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0);
+  Locate(b, row, col);
+  Write(b, text);
+  LineBreak(b);
+}
+
+float Widening(float v1, float v2, int slotWidth) {
+  const int len1 = Length(NumberText(v1));
+  const int len2 = Length(NumberText(v2));
+  if (len1 > slotWidth) return static_cast<float>(len1 - slotWidth);
+  if (len2 > slotWidth) return static_cast<float>(len2 - slotWidth);
+  return 0;
+}
+
 void DrawStatusBar(Bout& b) {
   TextScreen& screen = b.platform->screen;
   if (!screen.Drawing()) return;
@@ -92,11 +108,10 @@ void DrawStatusBar(Bout& b) {
   LineBreak(b);
 
   const float w = MaxOf(static_cast<float>(f1.name.size()), static_cast<float>(f2.name.size()));
-  Locate(b, 2, 1);
-  Write(b, f1.name);
-  LineBreak(b);
-  Write(b, f2.name);
-  LineBreak(b);
+  // Long names and many rounds are cut at the edge rather than wrapped over
+  // the next row.
+  WriteCut(b, 2, 1, f1.name);
+  WriteCut(b, 3, 1, f2.name);
   for (float i = 1; i <= 2; ++i) {
     Locate(b, 1 + i, w + 2);
     Write(b, "(");
@@ -117,27 +132,15 @@ void DrawStatusBar(Bout& b) {
       const float c = w + shift + 14 + 3 * (r - 1);
       const float p1 = RoundPoints(b, 1, r);
       const float p2 = RoundPoints(b, 2, r);
-      Locate(b, 2, c);
-      Write(b, PrintedForm(p1));
-      LineBreak(b);
-      Locate(b, 3, c);
-      Write(b, PrintedForm(p2));
-      LineBreak(b);
+      WriteCut(b, 2, c, PrintedForm(p1));
+      WriteCut(b, 3, c, PrintedForm(p2));
       total1 += p1;
       total2 += p2;
-      const int len1 = Length(NumberText(p1));
-      const int len2 = Length(NumberText(p2));
-      if (len1 > 3) {
-        shift += static_cast<float>(len1 - 3);
-      } else if (len2 > 3) {
-        shift += static_cast<float>(len2 - 3);
-      }
+      shift += Widening(p1, p2, 3);
     }
     const float c = w + shift + 14 + 3 * (b.round - 1);
-    Locate(b, 2, c);
-    Write(b, " - " + PrintedForm(total1));
-    Locate(b, 3, c);
-    Write(b, " - " + PrintedForm(total2));
+    WriteCut(b, 2, c, " - " + PrintedForm(total1));
+    WriteCut(b, 3, c, " - " + PrintedForm(total2));
   }
 
   SetColor(b, kWhite, kRed);

@@ -40,6 +40,14 @@ void Locate(Bout& b, float row, float col);
 void SetColor(Bout& b, int fg, int bg);
 void ClearScreen(Bout& b);
 
+// Writes `text` from the given place, cut at column 80 so that it cannot wrap
+// into the next row and overwrite what stands there, and ends the line.
+void WriteCut(Bout& b, float row, float col, std::string_view text);
+// How many columns a round's two numbers push the later cells of a
+// scorecard right: the excess of fighter 1's number text over the slot, or
+// else fighter 2's.
+float Widening(float v1, float v2, int slotWidth);
+
 void DrawStatusBar(Bout& b);
 // Prints the pieces, joined, as the next play-by-play line; refreshes the
 // status area, pauses and turns the page at row 23.
