@@ -65,7 +65,7 @@ TEST(Injuries, EveryRowOfTheTable) {
     EXPECT_TRUE(t.platform.fractions.empty()) << c.pieces << ": draws left over";
     EXPECT_EQ(t.Printed(15), sentence);
     EXPECT_EQ(t.File(kResultFile), CrLfLines({"The result.", sentence}));
-    EXPECT_EQ(t.File(kInjuryFile), CrLfLines({" 17 ", " " + std::to_string(c.cardsOut) + " "}));
+    EXPECT_EQ(t.File(kInjuryFile), CrLfLines({" 17 ", PrintedForm(static_cast<float>(c.cardsOut))}));
     EXPECT_EQ(t.bout.fighter[1].cardsOut, static_cast<float>(c.cardsOut)) << c.pieces;
     EXPECT_EQ(t.bout.fighter[2].cardsOut, 0);
   }
