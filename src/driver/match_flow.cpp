@@ -12,7 +12,11 @@
 
 namespace pugnora {
 
-void LoadMatch(Bout& b) {
+namespace {
+
+// Start-up up to the match card: the version gate, the start values, the
+// roster and the word tables.
+void LoadHostData(Bout& b) {
   CheckHostVersion(b);
   SetStartValues(b);
   SetColor(b, kYellow, kBlue);
@@ -23,9 +27,50 @@ void LoadMatch(Bout& b) {
   FillWordTables(b);
   SetColor(b, kYellow, kBlue);
   ClearScreen(b);
-  const std::string settings = LoadMatchCard(b);
-  ParseMatchSettings(b, settings);
+}
+
+// The settings line cut into the bout's settings, and the round tables
+// sized for them.
+void TakeSettings(Bout& b, const std::string& line) {
+  ParseMatchSettings(b, line);
   SizeRoundTables(b);
+}
+
+// From the tale of the tape to the end of the run, on a filled card.
+void FightMatch(Bout& b) {
+  ShowTaleOfTheTape(b);
+  b.lastKey = b.platform->WaitKey();
+  b.round = 1;
+  b.clock = 0;
+  b.roundLength = b.roundMinutes * 60;
+  // A round that can never run out would never end the fight.
+  if (!std::isfinite(b.roundLength)) {
+    Fail(b, "card.cnf: a round of " + std::to_string(b.roundMinutes) + " minutes never ends");
+  }
+  SetStartHealth(b);
+  ClearScreen(b);
+  b.positionText = {"", "in the center of the ring", "in the corner", "near the ropes"};
+  b.ringPosition = 1;
+  IntroduceFighters(b);
+  do {
+    SetColor(b, kYellow, kBlue);
+    DrawStatusBar(b);
+    RunRounds(b);
+    ShowFinalScorecard(b);
+    DecideResult(b);
+  } while (AwaitFinalKey(b));
+}
+
+}  // namespace
+
+void LoadMatch(Bout& b) {
+  LoadHostData(b);
+  TakeSettings(b, LoadMatchCard(b));
+}
+
+void RunLoadedMatch(Bout& b) {
+  FillRepertoires(b);
+  FightMatch(b);
 }
 
 void SetStartHealth(Bout& b) {
@@ -56,34 +101,10 @@ void IntroduceFighters(Bout& b) {
   PrintPlay(b, {b.refereeName, " says ", "\"LET'S GET IT ON!\""});
 }
 
-void RunLoadedMatch(Bout& b) {
-  FillRepertoires(b);
-  ShowTaleOfTheTape(b);
-  b.lastKey = b.platform->WaitKey();
-  b.round = 1;
-  b.clock = 0;
-  b.roundLength = b.roundMinutes * 60;
-  // A round that can never run out would never end the fight.
-  if (!std::isfinite(b.roundLength)) {
-    Fail(b, "card.cnf: a round of " + std::to_string(b.roundMinutes) + " minutes never ends");
-  }
-  SetStartHealth(b);
-  ClearScreen(b);
-  b.positionText = {"", "in the center of the ring", "in the corner", "near the ropes"};
-  b.ringPosition = 1;
-  IntroduceFighters(b);
-  do {
-    SetColor(b, kYellow, kBlue);
-    DrawStatusBar(b);
-    RunRounds(b);
-    ShowFinalScorecard(b);
-    DecideResult(b);
-  } while (AwaitFinalKey(b));
-}
-
 void RunMatch(Bout& b) {
-  LoadMatch(b);
-  RunLoadedMatch(b);
+  LoadHostData(b);
+  TakeSettings(b, ReadMatchCard(b));
+  FightMatch(b);
 }
 
 }  // namespace pugnora

@@ -7,12 +7,13 @@ namespace pugnora {
 // bout is over and its result files are written; a failure ends the program
 // through Platform::Fail instead.
 void RunMatch(Bout& b);
-// Start-up up to the parsed card: the version gate, the roster, the card
-// (repertoires loaded but not yet filled) and the settings.
+// For fighting one card many times over: start-up up to the parsed card
+// with the repertoires loaded but not yet filled, and then, on a copy for
+// each bout, the fill and the rest of the run (the tale of the tape and its
+// key, the start health, the introduction, the fight loop with its overtime
+// return, the result files). Together they do what RunMatch does, with the
+// same draws.
 void LoadMatch(Bout& b);
-// The rest of the run on a loaded card: the repertoire fill, the tale of the
-// tape and its key, the start health, the introduction, the fight loop with
-// its overtime return, and the result files.
 void RunLoadedMatch(Bout& b);
 // Start health of both fighters; a divisor of 0 is a failure.
 void SetStartHealth(Bout& b);
