@@ -78,14 +78,6 @@ std::string OrdinalWord(int n) {
 
 float RandomFraction(Bout& b) { return b.platform->RandomFraction(); }
 
-float Roll(Bout& b, float n) {
-  const float u = b.platform->RandomFraction();
-  // u * n is never negative, so truncation is its floor.
-  const float x = u * n;
-  const float r = (x >= 0 && x < 16777216.0f ? static_cast<float>(static_cast<int>(x)) : Floor(x)) + 1;
-  return r > n ? n : r;
-}
-
 float PercentOf(Bout& b, float i) {
   const Fighter& f = FighterAt(b, i);
   return Floor(f.health / f.healthMax * 100);

@@ -121,8 +121,15 @@ inline float Floor(float x) {
   return t > x ? t - 1 : t;
 }
 
-// A whole number from 1 to n, each equally likely.
-float Roll(Bout& b, float n);
+// A whole number from 1 to n, each equally likely. Inline: the fight makes
+// about a thousand draws a bout.
+inline float Roll(Bout& b, float n) {
+  const float u = b.platform->RandomFraction();
+  // u * n is never negative, so truncation is its floor.
+  const float x = u * n;
+  const float r = (x >= 0 && x < 16777216.0f ? static_cast<float>(static_cast<int>(x)) : Floor(x)) + 1;
+  return r > n ? n : r;
+}
 // The generator's raw fraction in [0, 1).
 float RandomFraction(Bout& b);
 // Fighter i's health as a whole percentage of its start health, rounded down.
