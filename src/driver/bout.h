@@ -154,9 +154,26 @@ const std::string& NumberWord(Bout& b, float n);
 const std::string& PronounOf(Bout& b, float gender);
 const std::string& PositionText(Bout& b, float position);
 
-// Whether `text` contains any of `words` (case-sensitive): how the fight
-// tells strikes from wrestling moves by their names.
-bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> words);
+// Words looked for in a move's name (case-sensitive): how the fight tells
+// strikes from wrestling moves. The table of first letters lets a name be
+// scanned once, comparing only where a word could start; names are looked
+// at for every exchange and every slot of every fill.
+class WordSet {
+ public:
+  constexpr WordSet(std::initializer_list<std::string_view> words) {
+    for (std::string_view word : words) {
+      if (word.empty() || count_ == words_.size()) continue;
+      words_[count_++] = word;
+      startsWord_[static_cast<unsigned char>(word[0])] = true;
+    }
+  }
+  bool FoundIn(std::string_view text) const;
+
+ private:
+  std::array<std::string_view, 8> words_{};
+  std::size_t count_ = 0;
+  std::array<bool, 256> startsWord_{};
+};
 
 // "first", "second", ... for any round from 1 to 9999.
 std::string OrdinalWord(int n);

@@ -11,7 +11,9 @@ namespace {
 
 // A move is a strike when its text names one; anything else is a wrestling
 // move. The test is case-sensitive, as the host writes its move names.
-bool IsStrike(std::string_view move) { return ContainsAny(move, {"punch", "jab", "hook", "uppercut", "roundhouse"}); }
+constexpr WordSet kStrikeWords = {"punch", "jab", "hook", "uppercut", "roundhouse"};
+
+bool IsStrike(std::string_view move) { return kStrikeWords.FoundIn(move); }
 
 int SlotIndex(Bout& b, float slot) {
   const float rounded = std::nearbyint(slot);

@@ -133,7 +133,9 @@ std::int32_t StyleBits(Bout& b, float i, const Fighter& f) {
   return static_cast<std::int32_t>(rounded);
 }
 
-bool IsProtected(const std::string& moveName) { return ContainsAny(moveName, {"punch", "jab", "takedown", "spear"}); }
+constexpr WordSet kProtectingWords = {"punch", "jab", "takedown", "spear"};
+
+bool IsProtected(const std::string& moveName) { return kProtectingWords.FoundIn(moveName); }
 
 // Adds the style bonuses and returns the share (in percent, above 100 when
 // every replaced move must be a strike) of generic strikes.
