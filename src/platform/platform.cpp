@@ -15,11 +15,7 @@ void Platform::Fail(const std::string& cause) {
     failing_ = true;
     failureHandler_();
   }
-  EndProgram(1, cause);
-}
-
-void Platform::EndProgram(int status, std::string cause) {
-  throw ProgramEnd{status, std::move(cause)};
+  throw ProgramEnd{1, cause};
 }
 
 }  // namespace pugnora

@@ -14,8 +14,8 @@ namespace pugnora {
 // Where a file lives: the plugin's own folder, or the host's ../data/.
 enum class FileArea { Plugin, HostData };
 
-// Thrown by EndProgram and caught once, at the top of the program, after
-// which the terminal is restored and the process exits with `status`.
+// Thrown by the failure path and caught once, at the top of the program,
+// after which the terminal is restored and the process exits with `status`.
 struct ProgramEnd {
   int status = 0;
   std::string cause;
@@ -54,7 +54,6 @@ class Platform {
   [[noreturn]] void Fail(const std::string& cause);
   // A headless platform may decline the handler: its failures end at once.
   virtual void InstallFailureHandler(std::function<void()> handler);
-  [[noreturn]] void EndProgram(int status, std::string cause = {});
 
  private:
   std::function<void()> failureHandler_;
