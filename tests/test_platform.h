@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 #include "platform/platform.h"
 
 namespace pugnora::testing {

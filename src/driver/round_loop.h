@@ -1,5 +1,5 @@
 #pragma once
-#include "driver/bout.h"
+#include "bout/bout.h"
 
 namespace pugnora {
 

@@ -2,7 +2,7 @@
 // The fight engine: one exchange and the ways a fight ends early.
 #include <string>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 
 namespace pugnora {
 

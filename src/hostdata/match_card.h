@@ -4,7 +4,7 @@
 // looked up in the host's files.
 #include <string>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 
 namespace pugnora {
 

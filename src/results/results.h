@@ -3,7 +3,7 @@
 // the host reads.
 #include <string>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 
 namespace pugnora {
 

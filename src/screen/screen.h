@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 
 namespace pugnora {
 

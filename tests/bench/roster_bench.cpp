@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 #include "hostdata/match_card.h"
 #include "hostdata/roster.h"
 

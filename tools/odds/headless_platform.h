@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 #include "platform/platform.h"
 #include "platform/random_source.h"
 

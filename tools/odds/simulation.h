@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 #include "headless_platform.h"
 #include "tally.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/bout.h"
+#include "bout/bout.h"
 
 namespace pugnora::odds {
 

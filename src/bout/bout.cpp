@@ -1,4 +1,4 @@
-#include "driver/bout.h"
+#include "bout/bout.h"
 
 #include <algorithm>
 #include <cmath>
