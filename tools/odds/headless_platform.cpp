@@ -2,27 +2,11 @@
 
 #include <utility>
 
-#include "platform/file_platform.h"
 
 namespace pugnora::odds {
 
-namespace {
-
-constexpr std::string_view kCardName = "card.cnf";
-
-std::string AsFolder(std::string dir) {
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  return dir;
-}
-
-}  // namespace
-
 HeadlessPlatform::HeadlessPlatform(HostFolders folders, bool acceptOvertime)
-    : Platform(false), dataFolder_(AsFolder(std::move(folders.dataDir))), acceptOvertime_(acceptOvertime) {
-  const std::size_t slash = folders.cardPath.rfind('/');
-  cardFolder_ = slash == std::string::npos ? "" : folders.cardPath.substr(0, slash + 1);
-  cardName_ = slash == std::string::npos ? folders.cardPath : folders.cardPath.substr(slash + 1);
-}
+    : Platform(false), folders_(std::move(folders)), acceptOvertime_(acceptOvertime) {}
 
 void HeadlessPlatform::StartBout(const Bout& b, std::uint64_t seed) {
   bout_ = &b;
@@ -35,14 +19,7 @@ std::string HeadlessPlatform::WaitKey() {
 }
 
 std::optional<std::string> HeadlessPlatform::ReadFile(FileArea area, std::string_view name) {
-  std::string path;
-  if (area == FileArea::HostData) {
-    path = FindFileIgnoringCase(dataFolder_, std::string(name));
-  } else {
-    path = FindFileIgnoringCase(cardFolder_, name == kCardName ? cardName_ : std::string(name));
-  }
-  if (path.empty()) return std::nullopt;
-  return ReadWholeFile(path);
+  return ReadFromFolders(folders_, area, name);
 }
 
 // The odd multiplier makes distinct bouts give distinct inputs to the

@@ -6,18 +6,11 @@
 #include <string>
 
 #include "bout/bout.h"
+#include "platform/host_folders.h"
 #include "platform/platform.h"
 #include "platform/random_source.h"
 
 namespace pugnora::odds {
-
-// Where the match card and the host's data folder are. The plugin reads
-// them as "card.cnf" and "../data/<name>" from its own folder; the tool
-// reads them from here, so no thread needs to change directory.
-struct HostFolders {
-  std::string cardPath = "./card.cnf";
-  std::string dataDir = "../data";
-};
 
 class HeadlessPlatform : public Platform {
  public:
@@ -41,9 +34,7 @@ class HeadlessPlatform : public Platform {
   void InstallFailureHandler(std::function<void()>) override {}
 
  private:
-  std::string cardFolder_;
-  std::string cardName_;
-  std::string dataFolder_;
+  HostFolders folders_;
   bool acceptOvertime_;
   const Bout* bout_ = nullptr;
   RandomGenerator random_;

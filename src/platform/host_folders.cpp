@@ -1,0 +1,32 @@
+#include "platform/host_folders.h"
+
+#include "platform/file_platform.h"
+
+namespace pugnora {
+
+namespace {
+
+constexpr std::string_view kCardName = "card.cnf";
+
+std::string AsFolder(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFromFolders(const HostFolders& folders, FileArea area, std::string_view name) {
+  std::string path;
+  if (area == FileArea::HostData) {
+    path = FindFileIgnoringCase(AsFolder(folders.dataDir), std::string(name));
+  } else {
+    const std::size_t slash = folders.cardPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : folders.cardPath.substr(0, slash + 1);
+    const std::string card = slash == std::string::npos ? folders.cardPath : folders.cardPath.substr(slash + 1);
+    path = FindFileIgnoringCase(folder, name == kCardName ? card : std::string(name));
+  }
+  if (path.empty()) return std::nullopt;
+  return ReadWholeFile(path);
+}
+
+}  // namespace pugnora
