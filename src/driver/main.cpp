@@ -1,10 +1,12 @@
 // The plugin: started by the host in its folder, it fights the bout on the
-// match card and leaves the result files behind.
+// match card and leaves the result files behind. A person at the shell can
+// ask it for its usage or version instead.
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "driver/match_flow.h"
+#include "driver/plugin_command_line.h"
 #include "platform/cp437.h"
 #include "platform/random_source.h"
 #include "platform/system_platform.h"
@@ -27,9 +29,9 @@ std::string PrintableText(const std::string& text) {
   return shown;
 }
 
-}  // namespace
-
-int main() {
+// The run the host starts: the bout on the terminal, the result files, and
+// the cause of a failure on standard error once the terminal is restored.
+int FightBout() {
   using namespace pugnora;
   if (!Terminal::Available()) {
     std::fprintf(stderr, "pugnora: standard input and output must be a terminal\n");
@@ -55,4 +57,26 @@ int main() {
   terminal.Restore();
   if (!cause.empty()) std::fprintf(stderr, "pugnora: %s\n", PrintableText(cause).c_str());
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace pugnora;
+  // Read before anything touches the terminal or a file: a bad command line
+  // and the flags end the program without either.
+  const PluginCommandLine commandLine = ReadPluginCommandLine({argv + 1, argv + argc});
+  if (!commandLine.error.empty()) {
+    std::fprintf(stderr, "pugnora: %s (see --help)\n", commandLine.error.c_str());
+    return kExitCommandLine;
+  }
+  if (commandLine.flags.help) {
+    std::fputs(PluginHelpText().c_str(), stdout);
+    return 0;
+  }
+  if (commandLine.flags.version) {
+    std::puts(VersionLine("pugnora").c_str());
+    return 0;
+  }
+  return FightBout();
 }

@@ -1,0 +1,45 @@
+#include "driver/plugin_command_line.h"
+
+namespace pugnora {
+
+PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
+  PluginCommandLine commandLine;
+  CLI::App app{"", "pugnora"};
+  SetUpCommandLine(app, commandLine.flags);
+  commandLine.error = ParseArguments(app, args);
+  return commandLine;
+}
+
+std::string PluginHelpText() {
+  return R"(Usage: pugnora [-h | --help | --version]
+
+Fights one boxing-style bout for ZEB, the wrestling-promotion simulator,
+told round by round on an 80x25 colour text screen.
+
+ZEB writes the match card into the plugin's folder and starts pugnora there
+without arguments. pugnora reads card.cnf from the folder it runs in and
+ZEB's files from ../data/ (plgcvrs.dat, wrestlrs.dat, wrestlrs.idx,
+moves.dat, moves.idx, managers.dat, managers.idx, zeb.inf). It writes
+plugin.res, plugin.win and plugin.inj into the folder it runs in, and
+plugin.fin when asked to, for ZEB to read back.
+
+Keys:
+  any key    goes on at a wait
+  f          fast mode for the rest of the bout: no pauses, no page waits;
+             at a knockout announcement or the closing wait it saves the
+             screen as plugin.fin
+  c          at a knockout announcement: overrules the knockout
+  o          at the closing wait: takes the overtime round a draw offers
+  o, Enter   in the version box: closes it and ends the program
+
+Options:
+  -h, --help   print this help and exit
+  --version    print the version and exit
+
+Exit status: 0 after a bout, 1 when ZEB's files are wrong (after the
+version box, with the cause on standard error), 2 for a bad command line
+or without a terminal.
+)";
+}
+
+}  // namespace pugnora
