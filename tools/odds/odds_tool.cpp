@@ -38,8 +38,12 @@ int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::os
     return kExitOptions;
   }
   const Options& options = parsed.options;
-  if (options.help) {
+  if (options.flags.help) {
     out << HelpText();
+    return kExitOk;
+  }
+  if (options.flags.version) {
+    out << VersionLine("pugnora-odds") << '\n';
     return kExitOk;
   }
 

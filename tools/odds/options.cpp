@@ -1,6 +1,8 @@
 #include "options.h"
 
 #include <charconv>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace pugnora::odds {
@@ -25,41 +27,29 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text) {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-// Reads the value of option `name` into `options`; the error text, or empty.
-std::string ApplyValue(Options& options, const std::string& name, const std::string& value) {
-  if (name == "--card") {
-    if (value.empty()) return "--card needs a path";
-    options.folders.cardPath = value;
-  } else if (name == "--data") {
-    if (value.empty()) return "--data needs a folder";
-    options.folders.dataDir = value;
-  } else if (name == "--bouts") {
-    const auto n = WholeNumber(value);
-    if (!n || *n < 1 || *n > kMaxBouts) {
-      return "--bouts takes a whole number from 1 to " + std::to_string(kMaxBouts) + ", not " + Quoted(value);
-    }
-    options.bouts = *n;
-  } else if (name == "--seed") {
-    const auto n = WholeNumber(value);
-    if (!n) return "--seed takes a whole number from 0 to 18446744073709551615, not " + Quoted(value);
-    options.seed = *n;
-    options.seedGiven = true;
-  } else if (name == "--threads") {
-    const auto n = WholeNumber(value);
-    if (!n || *n < 1 || *n > kMaxThreads) {
-      return "--threads takes a whole number from 1 to " + std::to_string(kMaxThreads) + ", not " + Quoted(value);
-    }
-    options.threads = static_cast<unsigned>(*n);
-  } else if (name == "--overtime") {
-    if (value != "accept" && value != "decline") return "--overtime takes accept or decline, not " + Quoted(value);
-    options.acceptOvertime = value == "accept";
-  }
-  return {};
+// A check of every value given to an option: the error text, or empty.
+CLI::Validator Check(std::function<std::string(const std::string&)> check) {
+  return CLI::Validator([check](std::string& value) { return check(value); }, "");
 }
 
-bool TakesValue(const std::string& name) {
-  return name == "--card" || name == "--data" || name == "--bouts" || name == "--seed" || name == "--threads" ||
-         name == "--overtime";
+// An option taking a whole number from `min` to `max`, handed to `store`.
+void AddWholeNumber(CLI::App& app, const std::string& name, const std::string& typeName, std::uint64_t min,
+                    std::uint64_t max, std::function<void(std::uint64_t)> store) {
+  const std::string range = "takes a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+  app.add_option_function<std::string>(name, [store](const std::string& value) { store(*WholeNumber(value)); })
+      ->type_name(typeName)
+      ->check(Check([range, min, max](const std::string& value) {
+        const auto n = WholeNumber(value);
+        return n && *n >= min && *n <= max ? std::string() : range + ", not " + Quoted(value);
+      }));
+}
+
+// An option taking a text that must not be empty.
+void AddText(CLI::App& app, const std::string& name, const std::string& typeName, const std::string& what,
+             std::string& target) {
+  app.add_option(name, target)->type_name(typeName)->check(Check([what](const std::string& value) {
+    return value.empty() ? "needs " + what : std::string();
+  }));
 }
 
 }  // namespace
@@ -67,36 +57,25 @@ bool TakesValue(const std::string& name) {
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& options = parsed.options;
-  for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
-    const std::string& arg = args[i];
-    const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(0, equals);
-    if (name == "--help" || name == "-h") {
-      if (equals != std::string::npos) {
-        parsed.error = name + " takes no value";
-      } else {
-        options.help = true;
-      }
-    } else if (name == "--json") {
-      if (equals != std::string::npos) {
-        parsed.error = "--json takes no value";
-      } else {
-        options.json = true;
-      }
-    } else if (TakesValue(name)) {
-      if (equals != std::string::npos) {
-        parsed.error = ApplyValue(options, name, arg.substr(equals + 1));
-      } else if (i + 1 < args.size()) {
-        parsed.error = ApplyValue(options, name, args[++i]);
-      } else {
-        parsed.error = name + " needs a value";
-      }
-    } else if (arg.rfind("-", 0) == 0) {
-      parsed.error = "unknown option " + Quoted(arg);
-    } else {
-      parsed.error = "unexpected argument " + Quoted(arg) + "; every setting is an option";
-    }
-  }
+  CLI::App app{"", "pugnora-odds"};
+  SetUpCommandLine(app, options.flags);
+  AddText(app, "--card", "PATH", "a path", options.folders.cardPath);
+  AddText(app, "--data", "DIR", "a folder", options.folders.dataDir);
+  AddWholeNumber(app, "--bouts", "N", 1, kMaxBouts, [&options](std::uint64_t n) { options.bouts = n; });
+  AddWholeNumber(app, "--seed", "S", 0, std::numeric_limits<std::uint64_t>::max(), [&options](std::uint64_t n) {
+    options.seed = n;
+    options.seedGiven = true;
+  });
+  AddWholeNumber(app, "--threads", "T", 1, kMaxThreads,
+                 [&options](std::uint64_t n) { options.threads = static_cast<unsigned>(n); });
+  app.add_option_function<std::string>("--overtime",
+                                       [&options](const std::string& value) { options.acceptOvertime = value == "accept"; })
+      ->type_name("accept|decline")
+      ->check(Check([](const std::string& value) {
+        return value == "accept" || value == "decline" ? std::string() : "takes accept or decline, not " + Quoted(value);
+      }));
+  app.add_flag("--json", options.json)->disable_flag_override();
+  parsed.error = ParseArguments(app, args);
   return parsed;
 }
 
@@ -120,6 +99,7 @@ Options:
                      (default decline)
   --json             print one JSON object instead of the table
   -h, --help         print this help and exit
+  --version          print the version and exit
 
 Every wait is answered with a key that lets the fight go on and never
 cancels a knockout. While it runs, a progress bar is drawn on standard

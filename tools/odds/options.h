@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/command_line.h"
 #include "headless_platform.h"
 
 namespace pugnora::odds {
@@ -16,7 +17,7 @@ struct Options {
   unsigned threads = 0;    // 0: one per core
   bool acceptOvertime = false;
   bool json = false;
-  bool help = false;
+  StandardFlags flags;  // --help, --version
 };
 
 struct ParsedOptions {
@@ -25,7 +26,8 @@ struct ParsedOptions {
 };
 
 // Options are "--name value" or "--name=value"; a later one overrides an
-// earlier one. `args` excludes the program's name.
+// earlier one, but every value given must be good. `args` excludes the
+// program's name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 // The text of --help.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "driver/command_line.h"
 #include "host_folder.h"
 
 namespace pugnora::odds {
@@ -37,7 +38,7 @@ void ExpectOneErrorLine(const ToolRun& run, int status, const std::string& start
 
 TEST(OddsTool, BadOptionsEndWithStatusTwo) {
   ExpectOneErrorLine(RunTool({"--frobnicate"}), kExitOptions, "pugnora-odds: unknown option '--frobnicate' (see --help)");
-  ExpectOneErrorLine(RunTool({"--bouts", "0"}), kExitOptions, "pugnora-odds: --bouts takes a whole number");
+  ExpectOneErrorLine(RunTool({"--bouts", "0"}), kExitOptions, "pugnora-odds: --bouts: takes a whole number");
 }
 
 TEST(OddsTool, AMissingCardEndsWithStatusOne) {
@@ -75,6 +76,13 @@ TEST(OddsTool, HelpGoesToStandardOutput) {
   const ToolRun run = RunTool({"--help"});
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(run.out.rfind("Usage: pugnora-odds", 0), 0u);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(OddsTool, VersionGoesToStandardOutput) {
+  const ToolRun run = RunTool({"--version"});
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out, VersionLine("pugnora-odds") + "\n");
   EXPECT_EQ(run.err, "");
 }
 
