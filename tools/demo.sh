@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the plugin (Release) and fights the sample bout in this terminal,
-# in a temporary copy of examples/ laid out as the host lays out its
-# folders, then shows the files the bout left for the host.
+# Installs the packages it needs when they are missing, builds the plugin
+# (Release) and fights the sample bout in this terminal, in a temporary copy
+# of examples/ laid out as the host lays out its folders, then shows the
+# files the bout left for the host.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-demo
+"$root/tools/setup.sh" demo
 
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPUGNORA_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target pugnora
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a use of this repository needs and that
+# are missing:
+#   tools/setup.sh demo    build the plugin and fight the sample bout
+#   tools/setup.sh tests   also build and run every test
+#   tools/setup.sh ci      also package it and fuzz it
+# When all are installed it prints nothing and asks nothing. Otherwise it
+# says in one line what it installs and why, then installs with apt-get,
+# through sudo when not run as root. Where it cannot install (no apt-get or
+# dpkg-query, or no sudo for a user), it names the missing packages in one
+# line and fails.
+set -euo pipefail
+
+demo=(g++ cmake ninja-build libncurses-dev libcli11-dev)
+tests=("${demo[@]}" libgtest-dev libgmock-dev tmux libbenchmark-dev nlohmann-json3-dev libxxhash-dev groff-base man-db)
+ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev)
+
+case ${1:-} in
+  demo) packages=("${demo[@]}") why="to build pugnora and fight the sample bout" ;;
+  tests) packages=("${tests[@]}") why="to build pugnora and run its tests" ;;
+  ci) packages=("${ci[@]}") why="to build, test, package and fuzz pugnora" ;;
+  *)
+    echo "usage: tools/setup.sh demo|tests|ci" >&2
+    exit 2
+    ;;
+esac
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "setup: no dpkg-query to check the packages; install these (Debian names) with your package manager: ${packages[*]}" >&2
+  exit 1
+fi
+
+installed() {
+  local status
+  status=$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) || return 1
+  [[ $status == *" installed" ]]
+}
+
+missing=()
+for package in "${packages[@]}"; do
+  installed "$package" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null; then
+  echo "setup: no apt-get to install the missing packages: ${missing[*]}" >&2
+  exit 1
+fi
+if [ "$(id -u)" = 0 ]; then
+  as_root() { DEBIAN_FRONTEND=noninteractive "$@"; }
+elif command -v sudo >/dev/null; then
+  as_root() { sudo DEBIAN_FRONTEND=noninteractive "$@"; }
+else
+  echo "setup: not root and no sudo to install the missing packages: ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "setup: installing ${missing[*]} with apt-get, ${why}"
+as_root apt-get update -qq
+as_root apt-get install -y --no-install-recommends "${missing[@]}"
