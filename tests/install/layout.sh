@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# cmake --install into a temporary prefix lays out the programs and their
+# manual pages, and nothing else; the installed programs run and name one
+# version.
+#   layout.sh CMAKE BUILD_DIR
+set -euo pipefail
+
+CMAKE=$1
+BUILD=$(realpath "$2")
+PREFIX=$(mktemp -d "${TMPDIR:-/tmp}/pugnora-install.XXXXXX")
+trap 'rm -rf "$PREFIX"' EXIT
+fail() { echo "FAIL (install layout): $*" >&2; exit 1; }
+
+"$CMAKE" --install "$BUILD" --prefix "$PREFIX" > /dev/null || fail "cmake --install failed"
+
+expected="bin/pugnora
+bin/pugnora-odds
+share/man/man1/pugnora-odds.1
+share/man/man1/pugnora.1"
+installed=$(cd "$PREFIX" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files:
+$installed
+expected:
+$expected"
+
+for program in pugnora pugnora-odds; do
+  [ -x "$PREFIX/bin/$program" ] || fail "bin/$program is not executable"
+done
+plugin=$("$PREFIX/bin/pugnora" --version < /dev/null) || fail "pugnora --version failed"
+odds=$("$PREFIX/bin/pugnora-odds" --version < /dev/null) || fail "pugnora-odds --version failed"
+[[ $plugin =~ ^pugnora\ ([0-9]+\.[0-9]+\.[0-9]+)$ ]] || fail "pugnora --version printed: $plugin"
+[ "$odds" = "pugnora-odds ${BASH_REMATCH[1]}" ] || fail "pugnora-odds --version printed: $odds (pugnora: $plugin)"
+echo "PASS install layout"
