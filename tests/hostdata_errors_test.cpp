@@ -1,11 +1,13 @@
 // Every way the loading of a match can fail ends in the version message
 // box, then the end of the program with status 1 and a cause naming the
-// file, the place and the fault; no result file is written.
+// file, the place and the fault; no result file is left, not even one of
+// an earlier run.
 #include <functional>
 
 #include "driver/match_flow.h"
 #include "host_fixture.h"
 #include "hostdata/match_card.h"
+#include "results/results.h"
 
 namespace pugnora {
 namespace {
@@ -121,6 +123,7 @@ TEST(HostDataErrors, EveryFailureEndsInTheBox) {
     c.shape(card, data);
     testing::InstallMatch(t.platform, card, data);
     c.spoil(t.platform);
+    for (std::string_view name : kResultFiles) t.platform.results[std::string(name)] = "an earlier bout's\r\n";
     for (int k = 0; k < 400; ++k) t.platform.fractions.push_back(0.5f);
     t.platform.Keys({"O", "o", "left for later"});
     auto end = testing::ExpectProgramEnd([&] { LoadAll(t.bout); });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "driver/match_flow.h"
@@ -49,11 +50,12 @@ bool NamesTheOutcome(Bout& b, const std::string& sentence) {
 }
 
 // Every bout, however it goes, ends with status 0, the result files in
-// agreement with each other and a cleared screen.
+// agreement with each other and a cleared screen. The folder held an
+// earlier bout's files; none of them survives into this bout's.
 void CheckWholeRun(std::uint64_t seed, const std::string& key) {
   WholeRunPlatform platform(seed, key);
   InstallMatch(platform);
-  platform.results[kFinishFile] = "an earlier snapshot\r\n";
+  for (std::string_view name : kResultFiles) platform.results[std::string(name)] = "an earlier bout's\r\n";
   Bout b;
   b.platform = &platform;
   const std::string where = "seed " + std::to_string(seed) + ", key '" + key + "'";
@@ -80,12 +82,16 @@ void CheckWholeRun(std::uint64_t seed, const std::string& key) {
     EXPECT_EQ(b.overtime, 0) << where;
   }
 
-  // "f" at the closing wait replaces the earlier snapshot; another key leaves it.
+  // "f" at the closing wait takes this bout's snapshot; another key takes none.
   if (key == "f") {
     EXPECT_EQ(LineCount(platform.results[kFinishFile]), 24) << where;
   } else {
-    EXPECT_EQ(platform.results[kFinishFile], "an earlier snapshot\r\n") << where;
+    EXPECT_EQ(platform.results.count(kFinishFile), 0u) << where;
   }
+  // plugin.win comes last and once, so the host finds it only beside the
+  // complete others.
+  EXPECT_EQ(std::count(platform.written.begin(), platform.written.end(), kWinnerFile), 1) << where;
+  EXPECT_EQ(platform.written.back(), kWinnerFile) << where;
   for (int row = 1; row <= kRows; ++row) EXPECT_EQ(platform.Row(row), "") << where << ", row " << row;
 }
 

@@ -28,6 +28,8 @@ class TestPlatform : public Platform {
   std::map<std::string, std::string> dataFiles;    // ../data/, by name
   std::map<std::string, std::string> pluginFiles;  // the plugin's folder, by name
   std::map<std::string, std::string> results;      // result files as written, CR LF lines
+  std::vector<std::string> removed;                // result names cleared, in order
+  std::vector<std::string> written;                // result files written, by name, in order
   std::vector<float> pauses;
   int waits = 0;  // keys taken by WaitKey
 
@@ -61,11 +63,22 @@ class TestPlatform : public Platform {
     if (it == files.end()) return std::nullopt;
     return it->second;
   }
+  void RemoveEarlierResult(std::string_view name) override {
+    removed.emplace_back(name);
+    results.erase(std::string(name));
+  }
+  void WriteResultFile(std::string_view name, const std::vector<std::string>& lines) override {
+    std::string& file = results[std::string(name)];
+    file.clear();
+    for (const std::string& line : lines) file.append(line).append("\r\n");
+    written.emplace_back(name);
+  }
   void CreateResultFile(std::string_view name) override { results[std::string(name)].clear(); }
   void WriteResultLine(std::string_view name, std::string_view line) override {
     auto it = results.find(std::string(name));
     if (it == results.end()) throw std::runtime_error("a result line was written before its file was created");
     it->second.append(line).append("\r\n");
+    written.emplace_back(name);
   }
 
   // Columns `col` to `col + length - 1` of a row, as text.

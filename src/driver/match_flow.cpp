@@ -14,9 +14,10 @@ namespace pugnora {
 
 namespace {
 
-// Start-up up to the match card: the version gate, the start values, the
-// roster and the word tables.
+// Start-up up to the match card: the earlier run's results removed, the
+// version gate, the start values, the roster and the word tables.
 void LoadHostData(Bout& b) {
+  RemoveEarlierResults(b);
   CheckHostVersion(b);
   SetStartValues(b);
   SetColor(b, kYellow, kBlue);

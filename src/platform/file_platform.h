@@ -1,10 +1,15 @@
 #pragma once
 // Files of a real run: the plugin's folder and the host's data folder
 // beside it, found the way a DOS host left them.
-#include <cstdio>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -14,21 +19,52 @@ namespace pugnora {
 // case-insensitive match (host folders copied from DOS often hold
 // upper-case names). Empty when absent.
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name);
+// The names of the entries of `folder` that match `name` ignoring case;
+// none when the folder cannot be listed.
+std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name);
 // The whole content of the file at `path`, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Reads and writes files relative to the plugin's folder (the current one).
+// The system calls the result files are written and removed with, one
+// member each, so that a test can make any one step fail. Each returns what
+// the system call does and leaves errno as it does.
+struct ResultFileCalls {
+  std::function<int(const char* path, int flags)> open;  // mode 0666 less the umask
+  std::function<ssize_t(int fd, const void* bytes, std::size_t size)> write;
+  std::function<int(int fd)> fsync;
+  std::function<int(int fd)> close;
+  std::function<int(const char* from, const char* to)> rename;
+  std::function<int(const char* path)> unlink;
+};
+ResultFileCalls SystemFileCalls();
+
+// Reads and writes files relative to the plugin's folder: `folder`, empty
+// for the current one or ending in '/', with the host's data in ../data/
+// beside it.
 class FilePlatform : public Platform {
  public:
-  explicit FilePlatform(bool drawing = true) : Platform(drawing) {}
+  explicit FilePlatform(bool drawing = true, std::string folder = "") : Platform(drawing), folder_(std::move(folder)) {}
   ~FilePlatform() override;
 
+  ResultFileCalls calls = SystemFileCalls();
+
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  void RemoveEarlierResult(std::string_view name) override;
+  void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) override;
   void CreateResultFile(std::string_view name) override;
   void WriteResultLine(std::string_view name, std::string_view line) override;
 
  private:
-  std::map<std::string, std::FILE*, std::less<>> resultFiles_;
+  // Fails with the file's name and the system's text for `error`.
+  [[noreturn]] void FailWith(std::string_view name, int error);
+  // All of `bytes`; 0, or the error that stopped it.
+  int WriteAll(int fd, const std::string& bytes);
+  int CreateTemporaryFor(std::string_view name, std::string& path);
+  void SyncFolder();
+
+  std::string folder_;
+  std::map<std::string, int, std::less<>> appending_;  // files written in steps, by name
+  unsigned temporaries_ = 0;
 };
 
 }  // namespace pugnora

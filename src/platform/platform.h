@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_screen.h"
 
@@ -43,9 +44,20 @@ class Platform {
 
   // The whole content of a file, or nothing when it cannot be opened.
   virtual std::optional<std::string> ReadFile(FileArea area, std::string_view name) = 0;
-  // Result files are written in the plugin's folder with CR LF line ends.
-  // Creating one replaces any earlier file of that name; lines are appended
-  // to it until the program ends.
+  // Result files are written in the plugin's folder with CR LF line ends;
+  // a failure at any step goes to Fail, naming the file and the system's
+  // reason.
+  //
+  // Removes what an earlier run left under `name`, matched ignoring case as
+  // every host file is: files, and links (never what they point to), but
+  // not a folder or anything else. Called for every result name before the
+  // run can fail, so that a failed run leaves none of them behind.
+  virtual void RemoveEarlierResult(std::string_view name) = 0;
+  // Writes a file whole: it appears under its name complete, replacing any
+  // earlier one, or not at all.
+  virtual void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) = 0;
+  // A file written in steps: created once, then each line appended and on
+  // the disk before the call returns.
   virtual void CreateResultFile(std::string_view name) = 0;
   virtual void WriteResultLine(std::string_view name, std::string_view line) = 0;
 

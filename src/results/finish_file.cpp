@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "results/results.h"
 
@@ -16,8 +17,9 @@ std::string ScreenRowText(Bout& b, int row) {
 
 // Rows 1 to 24; the title row is left out. The screen is not changed.
 void WriteFinishFile(Bout& b) {
-  b.platform->CreateResultFile(kFinishFile);
-  for (int row = 1; row <= kRows - 1; ++row) b.platform->WriteResultLine(kFinishFile, ScreenRowText(b, row));
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kRows - 1; ++row) rows.push_back(ScreenRowText(b, row));
+  b.platform->WriteResultFile(kFinishFile, rows);
 }
 
 }  // namespace pugnora

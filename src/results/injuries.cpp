@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "results/results.h"
 #include "screen/screen.h"
@@ -87,7 +88,7 @@ std::string InjurySentence(const Fighter& f, const Injury& injury) {
 }  // namespace
 
 void RollInjuries(Bout& b) {
-  b.platform->CreateResultFile(kInjuryFile);
+  std::vector<std::string> injuryLines;
   for (float i = 1; i <= 2; ++i) {
     Fighter& f = FighterAt(b, i);
     f.cardsOut = 0;
@@ -100,12 +101,14 @@ void RollInjuries(Bout& b) {
     const Injury injury = RollInjury(b, f);
     f.cardsOut = injury.cardsOut;
     const std::string sentence = InjurySentence(f, injury);
-    b.platform->WriteResultLine(kInjuryFile, PrintedForm(f.rosterNumber));
-    b.platform->WriteResultLine(kInjuryFile, PrintedForm(injury.cardsOut));
+    injuryLines.push_back(PrintedForm(f.rosterNumber));
+    injuryLines.push_back(PrintedForm(injury.cardsOut));
     Write(b, sentence);
     LineBreak(b);
     b.platform->WriteResultLine(kResultFile, sentence);
   }
+  // Written whole once both fighters are rolled, empty when nobody is hurt.
+  b.platform->WriteResultFile(kInjuryFile, injuryLines);
 }
 
 }  // namespace pugnora

@@ -1,7 +1,9 @@
 #pragma once
 // Judges' points, the final scorecard, the decision, injuries and the files
 // the host reads.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "bout/bout.h"
 
@@ -11,6 +13,14 @@ inline constexpr const char* kResultFile = "plugin.res";
 inline constexpr const char* kWinnerFile = "plugin.win";
 inline constexpr const char* kInjuryFile = "plugin.inj";
 inline constexpr const char* kFinishFile = "plugin.fin";
+// Every file a run leaves for the host.
+inline constexpr std::array<std::string_view, 4> kResultFiles = {kResultFile, kWinnerFile, kInjuryFile,
+                                                                 kFinishFile};
+
+// Removes the result files an earlier run left, before anything of this run
+// can fail: a folder then holds all of this run's files after a normal end,
+// and no plugin.win after a failure.
+void RemoveEarlierResults(Bout& b);
 
 // Adds points to the fighter's score of the current round.
 void AddRoundPoints(Bout& b, float fighter, float points);
@@ -34,7 +44,8 @@ void RollInjuries(Bout& b);
 std::string ScreenRowText(Bout& b, int row);
 // Screen rows 1 to 24 as plugin.fin.
 void WriteFinishFile(Bout& b);
-// Clears the screen and writes plugin.win, the last act of a run.
+// Clears the screen and writes plugin.win, the last act of a run: its
+// presence tells the host that the other files are complete.
 void WriteWinnerRecord(Bout& b);
 
 }  // namespace pugnora

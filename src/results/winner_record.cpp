@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "results/results.h"
 #include "screen/screen.h"
 
@@ -12,10 +15,11 @@ float WinnerCode(const Bout& b) { return b.winner == 1 || b.winner == 2 ? b.winn
 
 void WriteWinnerRecord(Bout& b) {
   ClearScreen(b);
-  b.platform->CreateResultFile(kWinnerFile);
   // Two constants, the outcome, then each fighter's roster number led by 1.
-  const float lines[] = {1, 2, WinnerCode(b), 1, FighterAt(b, 1).rosterNumber, 1, FighterAt(b, 2).rosterNumber};
-  for (float value : lines) b.platform->WriteResultLine(kWinnerFile, PrintedForm(value));
+  const float values[] = {1, 2, WinnerCode(b), 1, FighterAt(b, 1).rosterNumber, 1, FighterAt(b, 2).rosterNumber};
+  std::vector<std::string> lines;
+  for (float value : values) lines.push_back(PrintedForm(value));
+  b.platform->WriteResultFile(kWinnerFile, lines);
 }
 
 }  // namespace pugnora

@@ -31,6 +31,8 @@ class BenchPlatform : public Platform {
     if (it == files.end()) return std::nullopt;
     return it->second;
   }
+  void RemoveEarlierResult(std::string_view) override {}
+  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
 };

@@ -4,6 +4,7 @@
 // files read from the folders given to the tool, result files dropped.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bout/bout.h"
 #include "platform/host_folders.h"
@@ -28,6 +29,8 @@ class HeadlessPlatform : public Platform {
   float RandomFraction() override { return random_.Fraction(); }
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  void RemoveEarlierResult(std::string_view) override {}
+  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
   // No version box: a failure ends the bout at once with its cause.

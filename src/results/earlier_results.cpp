@@ -1,0 +1,9 @@
+#include "results/results.h"
+
+namespace pugnora {
+
+void RemoveEarlierResults(Bout& b) {
+  for (std::string_view name : kResultFiles) b.platform->RemoveEarlierResult(name);
+}
+
+}  // namespace pugnora
