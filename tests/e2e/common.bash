@@ -90,7 +90,7 @@ wait_still() {
 }
 
 # Starts the program in the pane. When it ends, WORK/status holds its exit
-# status; WORK/pid is its process. The runner outlives a Ctrl+C that ends
+# status and WORK/stderr what it wrote there; WORK/pid is its process. The runner outlives a Ctrl+C that ends
 # the program (its trap is a handler, which the program does not inherit),
 # so that the status is always recorded.
 run_pugnora() {
@@ -98,7 +98,7 @@ run_pugnora() {
   cat > "$WORK/run" <<RUN
 trap : INT
 cd "$WORK/plugin"
-sh -c 'echo \$\$ > "$WORK/pid"; exec "$PUGNORA"'
+sh -c 'echo \$\$ > "$WORK/pid"; exec "$PUGNORA"' 2> "$WORK/stderr"
 echo \$? > "$WORK/status"
 RUN
   stty_before=$(pane_stty)
@@ -131,3 +131,52 @@ expect_terminal_restored() {
   [ "$(terminal_modes)" = "$modes_before" ] || fail "terminal modes changed: $modes_before -> $(terminal_modes)"
   if screen_text | grep -qF "ZEB Pugnora"; then fail "the program's screen is still shown"; fi
 }
+
+# The card's pauses between two numbers of a count last a second; a screen
+# still for longer is waiting for a key.
+STILL_SECONDS=2.5
+
+# Plays a bout from its start to the closing wait after the result: fast
+# mode from the introduction on when PACE is fast, "o" at the offer of an
+# overtime round and "x" at every other wait. Keeps the tale of the tape in
+# WORK/tale and the closing screen in WORK/closing; KEYS is the number of
+# keys it took between the two.
+play_to_closing_wait() {
+  local pace=$1
+  KEYS=0
+  run_pugnora
+  wait_for "Tale Of The Tape" || fail "no tale of the tape"
+  tm capture-pane -p -t e2e > "$WORK/tale"
+  tm send-keys -t e2e Space
+  if [ "$pace" = fast ]; then
+    wait_for "LET'S GET IT ON!" || fail "no introduction"
+    tm send-keys -t e2e f
+  fi
+  while :; do
+    wait_still "$STILL_SECONDS" || fail "the screen never came to rest ($pace)"
+    [ ! -e "$WORK/status" ] || fail "the program ended before its closing wait ($pace)"
+    if screen_text | grep -qF "(Press 'o' for an overtime round)"; then
+      tm send-keys -t e2e o
+    elif screen_text | grep -qF "Final Scorecard"; then
+      break
+    else
+      tm send-keys -t e2e x
+    fi
+    KEYS=$((KEYS + 1))
+  done
+  tm capture-pane -p -t e2e > "$WORK/closing"
+}
+
+# The four result files of an earlier bout between two other wrestlers, some
+# of them under the upper-case names a DOS host may have left.
+plant_earlier_results() {
+  local dir=$WORK/plugin
+  printf 'Old Timer defeats Young Gun on points.\r\n' > "$dir/PLUGIN.RES"
+  printf ' 1 \r\n 2 \r\n 2 \r\n 1 \r\n 7 \r\n 1 \r\n 9 \r\n' > "$dir/Plugin.Win"
+  printf ' 7 \r\n 3 \r\n' > "$dir/plugin.inj"
+  printf 'Old Timer defeats Young Gun on points.\r\n' > "$dir/PLUGIN.FIN"
+  for _ in $(seq 23); do printf '\r\n' >> "$dir/PLUGIN.FIN"; done
+}
+
+# The names in the plugin folder, hidden ones too, on one line.
+plugin_folder() { ls -A "$WORK/plugin" | tr '\n' ' ' | sed 's/ $//'; }

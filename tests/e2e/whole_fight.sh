@@ -1,43 +1,23 @@
 #!/usr/bin/env bash
 # Whole bouts as a person would play them, once in fast mode and once at
 # normal pace with a key at every wait, each ending with "f" at the closing
-# wait. The result files must agree with each other and plugin.fin must hold
-# the screen the terminal showed at that wait, byte for byte.
+# wait, each in a folder that still holds an earlier bout's result files.
+# The folder must then hold this bout's four files and nothing of the
+# earlier ones; they must agree with each other and with the fighters of
+# the tale of the tape, and plugin.fin must hold the screen the terminal
+# showed at that wait, byte for byte.
 source "$(dirname "$0")/common.bash" whole_fight "$@"
 
 FIGHTER1="Dusty Kovac"
 FIGHTER2="Marco Reyes"
-# The card's pauses between two numbers of a count last a second; a screen
-# still for longer is waiting for a key.
-STILL_SECONDS=2.5
 
-# Plays one bout up to its closing wait, whose screen it keeps in
-# WORK/closing, and ends it with "f".
+# Plays one bout and ends it with "f" at the closing wait.
 play() {
-  local pace=$1 keys=0
-  run_pugnora
-  wait_for "Tale Of The Tape" || fail "no tale of the tape"
-  tm send-keys -t e2e Space
-  if [ "$pace" = fast ]; then
-    wait_for "LET'S GET IT ON!" || fail "no introduction"
-    tm send-keys -t e2e f
-  fi
-  while :; do
-    wait_still "$STILL_SECONDS" || fail "the screen never came to rest ($pace)"
-    [ ! -e "$WORK/status" ] || fail "the program ended before its closing wait ($pace)"
-    if screen_text | grep -qF "(Press 'o' for an overtime round)"; then
-      tm send-keys -t e2e o
-    elif screen_text | grep -qF "Final Scorecard"; then
-      break
-    else
-      tm send-keys -t e2e x
-    fi
-    keys=$((keys + 1))
-  done
-  tm capture-pane -p -t e2e > "$WORK/closing"
-  echo "$pace: $keys keys before the closing wait"
+  local pace=$1
+  play_to_closing_wait "$pace"
+  echo "$pace: $KEYS keys before the closing wait"
   # At normal pace a round end, a full page or an announcement always waits.
-  [ "$pace" = fast ] || [ "$keys" -gt 0 ] || fail "a bout at normal pace never waited for a key"
+  [ "$pace" = fast ] || [ "$KEYS" -gt 0 ] || fail "a bout at normal pace never waited for a key"
   tm send-keys -t e2e f
   local status
   status=$(wait_exit)
@@ -62,6 +42,10 @@ roster_number() {
 
 check_results() {
   local pace=$1 dir=$WORK/plugin
+  [ "$(plugin_folder)" = "card.cnf plugin.fin plugin.inj plugin.res plugin.win" ] ||
+    fail "the folder holds more than this bout's files: $(plugin_folder)"
+  grep -qF "$FIGHTER1" "$WORK/tale" && grep -qF "$FIGHTER2" "$WORK/tale" ||
+    fail "the tale of the tape does not show the card's fighters"
   for f in plugin.res plugin.win plugin.inj plugin.fin; do
     [ -e "$dir/$f" ] || fail "no $f ($pace)"
     expect_crlf "$dir/$f"
@@ -109,6 +93,7 @@ check_results() {
 start_shell
 for pace in fast normal; do
   copy_examples
+  plant_earlier_results
   play "$pace"
   check_results "$pace"
   tr -d '\r' < "$WORK/plugin/plugin.res"
