@@ -28,7 +28,6 @@ class TestPlatform : public Platform {
   std::map<std::string, std::string> dataFiles;    // ../data/, by name
   std::map<std::string, std::string> pluginFiles;  // the plugin's folder, by name
   std::map<std::string, std::string> results;      // result files as written, CR LF lines
-  std::vector<std::string> removed;                // result names cleared, in order
   std::vector<std::string> written;                // result files written, by name, in order
   std::vector<float> pauses;
   int waits = 0;  // keys taken by WaitKey
@@ -63,10 +62,7 @@ class TestPlatform : public Platform {
     if (it == files.end()) return std::nullopt;
     return it->second;
   }
-  void RemoveEarlierResult(std::string_view name) override {
-    removed.emplace_back(name);
-    results.erase(std::string(name));
-  }
+  void RemoveEarlierResult(std::string_view name) override { results.erase(std::string(name)); }
   void WriteResultFile(std::string_view name, const std::vector<std::string>& lines) override {
     std::string& file = results[std::string(name)];
     file.clear();

@@ -56,8 +56,9 @@ class Platform {
   // Writes a file whole: it appears under its name complete, replacing any
   // earlier one, or not at all.
   virtual void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) = 0;
-  // A file written in steps: created once, then each line appended and on
-  // the disk before the call returns.
+  // A file written in steps: created once, replacing any earlier one, then
+  // each line appended and on the disk before the call returns. A line that
+  // cannot be written takes the file with it.
   virtual void CreateResultFile(std::string_view name) = 0;
   virtual void WriteResultLine(std::string_view name, std::string_view line) = 0;
 
