@@ -84,7 +84,8 @@ FilePlatform::~FilePlatform() {
 }
 
 std::optional<std::string> FilePlatform::ReadFile(FileArea area, std::string_view name) {
-  const std::string path = FindFileIgnoringCase(area == FileArea::HostData ? folder_ + "../data/" : folder_, std::string(name));
+  const std::string folder = area == FileArea::HostData ? folder_ + "../data/" : folder_;
+  const std::string path = FindFileIgnoringCase(folder, std::string(name));
   if (path.empty()) return std::nullopt;
   return ReadWholeFile(path);
 }

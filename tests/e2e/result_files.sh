@@ -42,9 +42,11 @@ wait_for "This plugin requires a newer version of ZEB7." || fail "no version box
 tm send-keys -t e2e o
 status=$(wait_exit)
 [ "$status" = 1 ] || fail "exit status $status when plugin.win cannot be written, expected 1"
-grep -qxF "pugnora: plugin.win: Is a directory" "$WORK/stderr" || fail "the cause is not plugin.win's: $(cat "$WORK/stderr")"
+grep -qxF "pugnora: plugin.win: Is a directory" "$WORK/stderr" ||
+  fail "the cause is not plugin.win's: $(cat "$WORK/stderr")"
 [ "$(plugin_folder)" = "card.cnf plugin.inj plugin.res plugin.win" ] || fail "the folder holds $(plugin_folder)"
-[ -d "$WORK/plugin/plugin.win" ] && [ -z "$(ls -A "$WORK/plugin/plugin.win")" ] || fail "plugin.win's folder was touched"
+[ -d "$WORK/plugin/plugin.win" ] && [ -z "$(ls -A "$WORK/plugin/plugin.win")" ] ||
+  fail "plugin.win's folder was touched"
 
 # SIGTERM at the closing wait: the result and the injuries are there, no
 # winner record and no temporary file.
