@@ -43,11 +43,7 @@ void FightMatch(Bout& b) {
   b.lastKey = b.platform->WaitKey();
   b.round = 1;
   b.clock = 0;
-  b.roundLength = b.roundMinutes * 60;
-  // A round that can never run out would never end the fight.
-  if (!std::isfinite(b.roundLength)) {
-    Fail(b, "card.cnf: a round of " + std::to_string(b.roundMinutes) + " minutes never ends");
-  }
+  SetRoundLength(b);
   SetStartHealth(b);
   ClearScreen(b);
   b.positionText = {"", "in the center of the ring", "in the corner", "near the ropes"};
@@ -72,6 +68,14 @@ void LoadMatch(Bout& b) {
 void RunLoadedMatch(Bout& b) {
   FillRepertoires(b);
   FightMatch(b);
+}
+
+void SetRoundLength(Bout& b) {
+  b.roundLength = b.roundMinutes * 60;
+  // A round that can never run out would never end the fight.
+  if (!std::isfinite(b.roundLength)) {
+    Fail(b, "card.cnf: a round of " + std::to_string(b.roundMinutes) + " minutes never ends");
+  }
 }
 
 void SetStartHealth(Bout& b) {

@@ -15,6 +15,9 @@ void RunMatch(Bout& b);
 // same draws.
 void LoadMatch(Bout& b);
 void RunLoadedMatch(Bout& b);
+// The round length in seconds from the card's minutes; a round that never
+// ends is a failure.
+void SetRoundLength(Bout& b);
 // Start health of both fighters; a divisor of 0 is a failure.
 void SetStartHealth(Bout& b);
 void IntroduceFighters(Bout& b);

@@ -1,6 +1,7 @@
 #pragma once
 // The fight engine: one exchange and the ways a fight ends early.
 #include <string>
+#include <string_view>
 
 #include "bout/bout.h"
 
@@ -22,5 +23,8 @@ void StopFight(Bout& b, bool towelAllowed);
 // Prints the winner sentence, waits for a key (writing plugin.fin on "f")
 // and returns the key.
 std::string AnnounceFinish(Bout& b, FinishMethod method);
+// Whether the fight throws a move of this name as a strike; any other move
+// is a takedown.
+bool MoveIsStrike(std::string_view move);
 
 }  // namespace pugnora

@@ -138,4 +138,6 @@ void StrikeExchange(Bout& b) {
   }
 }
 
+bool MoveIsStrike(std::string_view move) { return IsStrike(move); }
+
 }  // namespace pugnora

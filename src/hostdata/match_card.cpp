@@ -228,4 +228,17 @@ void ParseMatchSettings(Bout& b, const std::string& line) {
   b.savedByBell = field[3] == "y" ? 1 : 0;
 }
 
+bool FillKeepsMove(const std::string& moveName) { return IsProtected(moveName); }
+
+float ApplyStyleBonuses(Bout& b, float i) { return ApplyStyle(b, i); }
+
+std::vector<std::int32_t> ShapingStyleBits(Bout& b, float i) {
+  const std::int32_t bits = StyleBits(b, i, FighterAt(b, i));
+  std::vector<std::int32_t> shaping;
+  for (const StyleBit& style : kStyleBits) {
+    if ((bits & style.bit) != 0) shaping.push_back(style.bit);
+  }
+  return shaping;
+}
+
 }  // namespace pugnora

@@ -2,7 +2,9 @@
 // The match card, card.cnf: the two fighters, the referee and the settings
 // line, with each fighter's cornerperson, repertoire and roster weight
 // looked up in the host's files.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bout/bout.h"
 
@@ -20,5 +22,15 @@ std::string LoadMatchCard(Bout& b);
 void FillRepertoires(Bout& b);
 // Cuts the settings line at its "@@" separators into the five settings.
 void ParseMatchSettings(Bout& b, const std::string& line);
+
+// For the programs that tell what a card holds, the fill's own rules:
+// whether the fill keeps a move of this name (else it replaces it)...
+bool FillKeepsMove(const std::string& moveName);
+// ...the fill's first step for fighter i, which sets the style bonuses and
+// returns the share of generic strikes (in percent); it draws nothing...
+float ApplyStyleBonuses(Bout& b, float i);
+// ...and the style bits of fighter i's flags that shape the fighter, in the
+// order the fill applies them.
+std::vector<std::int32_t> ShapingStyleBits(Bout& b, float i);
 
 }  // namespace pugnora
