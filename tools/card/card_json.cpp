@@ -1,0 +1,421 @@
+#include "card_json.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "card_lines.h"
+#include "card_text.h"
+#include "hostdata/roster.h"
+
+namespace pugnora::card {
+
+namespace {
+
+// Every whole number up to here is exact in a float.
+constexpr double kExactWhole = 16777216;
+constexpr double kMaxWeight = 9999999;
+constexpr double kMaxStyle = kExactWhole - 1;
+
+// ---- show --------------------------------------------------------------
+
+Json TextJson(const std::string& cardBytes) { return Utf8Text(cardBytes); }
+
+Json SlotJson(int slot, const SlotView& s) {
+  Json j;
+  j["slot"] = slot;
+  j["move"] = JsonNumber(s.move);
+  j["name"] = TextJson(s.name);
+  j["value"] = JsonNumber(s.value);
+  j["fill"] = s.kept ? "keep" : "replace";
+  if (s.kept) j["thrownAs"] = s.strike ? "strike" : "takedown";
+  return j;
+}
+
+Json DerivedJson(const FighterView& v) {
+  Json j;
+  j["rosterNumber"] = JsonNumber(v.rosterNumber);
+  j["weight"] = JsonNumber(v.weight);
+  j["weightShown"] = TextJson(v.weightShown);
+  j["startHealth"] = JsonNumber(v.startHealth);
+  j["styleBits"] = v.styleBits;
+  j["strikeBonus"] = JsonNumber(v.strikeBonus);
+  j["powerBonus"] = JsonNumber(v.powerBonus);
+  j["grappleBonus"] = JsonNumber(v.grappleBonus);
+  j["strikeShare"] = JsonNumber(v.strikeShare);
+  j["cornerperson"] = TextJson(v.cornerName);
+  Json slots = Json::array();
+  for (int slot = 1; slot <= kSlots; ++slot) slots.push_back(SlotJson(slot, v.slots[static_cast<std::size_t>(slot - 1)]));
+  j["repertoire"] = slots;
+  return j;
+}
+
+// The move numbers up to the last that is not 0.
+Json MovesJson(const FighterSpec& f) {
+  std::size_t count = f.moves.size();
+  while (count > 0 && f.moves[count - 1] == 0) --count;
+  Json moves = Json::array();
+  for (std::size_t k = 0; k < count; ++k) moves.push_back(JsonNumber(f.moves[k]));
+  return moves;
+}
+
+Json FighterJson(const FighterSpec& f, const FighterView& v) {
+  Json j;
+  j["name"] = TextJson(f.name);
+  j["nickname"] = TextJson(f.nickname);
+  j["hometown"] = TextJson(f.hometown);
+  j["height"] = TextJson(f.height);
+  j["build"] = TextJson(f.build);
+  j["weight"] = JsonNumber(f.weight);
+  j["gender"] = JsonNumber(f.gender);
+  j["endurance"] = JsonNumber(f.endurance);
+  j["toughness"] = JsonNumber(f.toughness);
+  j["style"] = JsonNumber(f.style);
+  j["manager"] = JsonNumber(f.manager);
+  j["moves"] = MovesJson(f);
+  j["derived"] = DerivedJson(v);
+  return j;
+}
+
+// ---- make --------------------------------------------------------------
+
+bool IsIdentifier(const std::string& key) {
+  if (key.empty() || std::isdigit(static_cast<unsigned char>(key[0]))) return false;
+  for (const char c : key) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  }
+  return true;
+}
+
+std::string KeyPath(const std::string& path, const std::string& key) {
+  return path + (IsIdentifier(key) ? "." + key : ".\"" + key + "\"");
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string QuotedList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + Quoted(Utf8Text(name));
+  return list;
+}
+
+std::string Describe(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.0f", v);
+    return buffer;
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  return buffer;
+}
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& what) { throw CardError(path + ": " + what); }
+
+std::string TypeName(const Json& j) {
+  if (j.is_string()) return "a text";
+  if (j.is_boolean()) return "true or false";
+  if (j.is_number()) return "a number";
+  if (j.is_array()) return "a list";
+  if (j.is_object()) return "an object";
+  return "null";
+}
+
+[[noreturn]] void WrongType(const std::string& path, const Json& j, const std::string& wanted) {
+  Refuse(path, wanted + " is needed, not " + TypeName(j));
+}
+
+// An object's members, each key checked against the keys it may have.
+class Members {
+ public:
+  Members(const Json& object, std::string path, std::vector<std::string> keys)
+      : object_(object), path_(std::move(path)) {
+    if (!object.is_object()) WrongType(path_.empty() ? "the JSON" : path_, object, "an object");
+    for (const auto& [key, value] : object.items()) {
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+      const std::vector<std::string> nearest = NearestOf(keys, key, 1);
+      Refuse(KeyPath(path_, key), "unknown key (nearest: " + Quoted(nearest.front()) + ")");
+    }
+  }
+  const Json* Find(const std::string& key) const {
+    const auto it = object_.find(key);
+    return it == object_.end() ? nullptr : &*it;
+  }
+  std::string Path(const std::string& key) const { return KeyPath(path_, key); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  const Json& object_;
+  std::string path_;
+};
+
+// A text of the card: PC characters only, no line break.
+std::string Text(const Json& j, const std::string& path) {
+  if (!j.is_string()) WrongType(path, j, "a text");
+  const std::string& utf8 = j.get_ref<const std::string&>();
+  if (utf8.find_first_of("\r\n") != std::string::npos) Refuse(path, "holds a line break, which would end its card line");
+  const PcText text = PcTextOf(utf8);
+  if (text.outside) {
+    Refuse(path, "holds " + CodePointName(*text.outside) + ", which is not in the PC character set of the card");
+  }
+  return text.bytes;
+}
+
+double Number(const Json& j, const std::string& path) {
+  if (!j.is_number()) WrongType(path, j, "a number");
+  const double v = j.get<double>();
+  if (!(std::fabs(v) <= FLT_MAX)) Refuse(path, Describe(v) + " is too large for a card");
+  return v;
+}
+
+double Whole(const Json& j, const std::string& path) {
+  const double v = Number(j, path);
+  if (v != std::floor(v)) Refuse(path, Describe(v) + " is not a whole number");
+  return v;
+}
+
+float WholeIn(const Json& j, const std::string& path, double low, double high) {
+  const double v = Whole(j, path);
+  if (v < low || v > high) Refuse(path, Describe(v) + " is outside " + Describe(low) + " to " + Describe(high));
+  return static_cast<float>(v);
+}
+
+// A move or manager: a record number, or a name looked up in the host's
+// records.
+template <typename Entry>
+float Record(const Json& j, const std::string& path, float count, const std::vector<Entry>& (HostIndex::*records)(),
+             HostIndex& host, const std::string& file, const std::string& zero, const char* kind) {
+  if (j.is_string()) {
+    const std::string name = Text(j, path);
+    const std::vector<Entry>& entries = (host.*records)();
+    const float number = NumberNamed(entries, name);
+    if (number == 0) {
+      const std::vector<std::string> nearest = NearestNames(entries, name);
+      Refuse(path, std::string("no ") + kind + " named " + Quoted(Utf8Text(name)) + " in " + file +
+                       (nearest.empty() ? std::string(", which holds none") : " (nearest: " + QuotedList(nearest) + ")"));
+    }
+    return number;
+  }
+  if (!j.is_number()) WrongType(path, j, std::string("a ") + kind + " number or name");
+  const double v = Whole(j, path);
+  if (v < 0 || v > static_cast<double>(count)) {
+    Refuse(path, Describe(v) + " is not a " + kind + " number: " + file + " holds " + Describe(count) + " (" + zero + ")");
+  }
+  return static_cast<float>(v);
+}
+
+float Endurance(const Json& j, const std::string& path) {
+  const double v = Number(j, path);
+  if (v >= 2000) Refuse(path, Describe(v) + " gives no start health: endurance must be below 2000");
+  return static_cast<float>(v);
+}
+
+float Toughness(const Json& j, const std::string& path) {
+  const double v = Number(j, path);
+  if (v >= 500) Refuse(path, Describe(v) + " gives no start health: toughness must be below 500");
+  return static_cast<float>(v);
+}
+
+float Gender(const Json& j, const std::string& path) {
+  const double v = Number(j, path);
+  if (v != 0 && v != 1) Refuse(path, Describe(v) + " is not a gender: 0 (male) or 1 (female)");
+  return static_cast<float>(v);
+}
+
+void ReadMoves(const Json& j, const std::string& path, FighterSpec& f, HostIndex& host) {
+  if (!j.is_array()) WrongType(path, j, "a list of moves");
+  if (j.size() > f.moves.size()) {
+    Refuse(path, std::to_string(j.size()) + " moves, but a fighter has " + std::to_string(f.moves.size()) + " slots");
+  }
+  const float count = host.Counts().moves;
+  for (std::size_t k = 0; k < j.size(); ++k) {
+    f.moves[k] = Record(j[k], path + "[" + std::to_string(k) + "]", count, &HostIndex::Moves, host, "moves.dat",
+                        "0 ends the list", "move");
+  }
+}
+
+FighterSpec FighterFromJson(const Json& j, const std::string& path, HostIndex& host) {
+  const Members m(j, path,
+                  {"name", "nickname", "hometown", "height", "build", "weight", "gender", "endurance", "toughness",
+                   "style", "manager", "moves", "derived"});
+  FighterSpec f;
+  auto text = [&m](const char* key, std::string& field) {
+    if (const Json* v = m.Find(key)) field = Text(*v, m.Path(key));
+  };
+  text("name", f.name);
+  text("nickname", f.nickname);
+  text("hometown", f.hometown);
+  text("height", f.height);
+  text("build", f.build);
+  if (const Json* v = m.Find("weight")) {
+    const double w = Number(*v, m.Path("weight"));
+    if (w < 0 || w > kMaxWeight) Refuse(m.Path("weight"), Describe(w) + " is outside 0 to " + Describe(kMaxWeight));
+    f.weight = static_cast<float>(w);
+  }
+  if (const Json* v = m.Find("gender")) f.gender = Gender(*v, m.Path("gender"));
+  if (const Json* v = m.Find("endurance")) f.endurance = Endurance(*v, m.Path("endurance"));
+  if (const Json* v = m.Find("toughness")) f.toughness = Toughness(*v, m.Path("toughness"));
+  if (const Json* v = m.Find("style")) f.style = WholeIn(*v, m.Path("style"), 0, kMaxStyle);
+  if (const Json* v = m.Find("manager")) {
+    f.manager = Record(*v, m.Path("manager"), host.Counts().managers, &HostIndex::Managers, host, "managers.dat",
+                       "0 for none", "manager");
+  }
+  if (const Json* v = m.Find("moves")) ReadMoves(*v, m.Path("moves"), f, host);
+  return f;
+}
+
+SettingsSpec SettingsFromJson(const Json& j, const std::string& path, SettingsSpec s) {
+  const Members m(j, path, {"minutes", "rounds", "knockdownLimit", "savedByBell", "rest"});
+  if (const Json* v = m.Find("minutes")) {
+    const double minutes = Number(*v, m.Path("minutes"));
+    if (minutes <= 0) Refuse(m.Path("minutes"), Describe(minutes) + " minutes: a round must last longer than 0");
+    s.minutes = static_cast<float>(minutes);
+  }
+  if (const Json* v = m.Find("rounds")) s.rounds = WholeIn(*v, m.Path("rounds"), 1, kExactWhole);
+  if (const Json* v = m.Find("knockdownLimit")) s.knockdownLimit = WholeIn(*v, m.Path("knockdownLimit"), 0, kExactWhole);
+  if (const Json* v = m.Find("savedByBell")) {
+    if (!v->is_boolean()) WrongType(m.Path("savedByBell"), *v, "true or false");
+    s.savedByBell = v->get<bool>();
+  }
+  if (const Json* v = m.Find("rest")) s.rest = Text(*v, m.Path("rest"));
+  return s;
+}
+
+// Card line numbers as keys: 1 to 221, then lines after the card's end that
+// follow on from 222.
+std::map<int, std::string> LinesFromJson(const Json& j, const std::string& path) {
+  if (!j.is_object()) WrongType(path, j, "an object of card lines");
+  std::map<int, std::string> lines;
+  for (const auto& [key, value] : j.items()) {
+    const std::string at = KeyPath(path, key);
+    char* end = nullptr;
+    const long number = std::strtol(key.c_str(), &end, 10);
+    const bool digits = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || *end != '\0' || number < 1 || static_cast<double>(number) > kExactWhole) Refuse(at, "is not a card line number");
+    lines[static_cast<int>(number)] = Text(value, at);
+  }
+  int expected = kCardLines + 1;
+  for (auto it = lines.upper_bound(kCardLines); it != lines.end(); ++it, ++expected) {
+    if (it->first != expected) {
+      Refuse(KeyPath(path, std::to_string(it->first)),
+             "lines after the card's " + std::to_string(kCardLines) + " follow on from " +
+                 std::to_string(kCardLines + 1) + ", and line " + std::to_string(expected) + " is missing");
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+Json JsonNumber(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  if (value == std::floor(value) && std::fabs(value) < 1e15f) return static_cast<std::int64_t>(value);
+  return std::strtod(DescribeNumber(value).c_str(), nullptr);
+}
+
+Json CardJson(const CardReading& reading, const std::map<int, std::string>& lines) {
+  Json j;
+  Json fighters = Json::array();
+  for (std::size_t i = 0; i < 2; ++i) fighters.push_back(FighterJson(reading.spec.fighters[i], reading.fighters[i]));
+  j["fighters"] = fighters;
+  j["referee"] = TextJson(reading.spec.referee);
+  const SettingsSpec& s = reading.spec.settings;
+  j["settings"] = {{"minutes", JsonNumber(s.minutes)},
+                   {"rounds", JsonNumber(s.rounds)},
+                   {"knockdownLimit", JsonNumber(s.knockdownLimit)},
+                   {"savedByBell", s.savedByBell},
+                   {"rest", TextJson(s.rest)}};
+  j["derived"] = {{"settingsLine", TextJson(reading.settingsLine)}, {"knockdownLimitOn", reading.knockdownLimitOn}};
+  Json given = Json::object();
+  for (const auto& [number, text] : lines) given[std::to_string(number)] = TextJson(text);
+  j["lines"] = given;
+  return j;
+}
+
+Json ParseCardJson(const std::string& text, const std::string& source) {
+  // Where the parser is, for naming a duplicate key: one frame per open
+  // object or list, with the key or the position of the member being read.
+  struct Frame {
+    bool list = false;
+    std::size_t index = 0;
+    std::string key;
+    std::set<std::string> keys;
+  };
+  std::vector<Frame> frames;
+  std::string duplicate;
+  auto elementDone = [&frames] {
+    if (!frames.empty() && frames.back().list) ++frames.back().index;
+  };
+  auto path = [&frames] {
+    std::string p;
+    for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
+      p = frames[k].list ? p + "[" + std::to_string(frames[k].index) + "]" : KeyPath(p, frames[k].key);
+    }
+    return p;
+  };
+  const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
+    using Event = Json::parse_event_t;
+    if (event == Event::object_start || event == Event::array_start) {
+      frames.push_back({event == Event::array_start, 0, {}, {}});
+    } else if (event == Event::key) {
+      Frame& frame = frames.back();
+      frame.key = parsed.get<std::string>();
+      if (!frame.keys.insert(frame.key).second && duplicate.empty()) duplicate = KeyPath(path(), frame.key);
+    } else if (event == Event::object_end || event == Event::array_end) {
+      frames.pop_back();
+      elementDone();
+    } else {
+      elementDone();
+    }
+    return true;
+  };
+  Json json;
+  try {
+    json = Json::parse(text, callback);
+  } catch (const Json::parse_error& e) {
+    const std::string what = e.what();
+    std::size_t line = 0;
+    std::size_t column = 0;
+    const std::size_t at = what.find("parse error at line ");
+    const std::size_t colon = what.find(": ", at == std::string::npos ? 0 : at);
+    if (at != std::string::npos && colon != std::string::npos &&
+        std::sscanf(what.c_str() + at, "parse error at line %zu, column %zu", &line, &column) == 2) {
+      throw CardError(source + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                      ": JSON syntax error: " + what.substr(colon + 2));
+    }
+    throw CardError(source + ": JSON syntax error: " + what);
+  } catch (const Json::exception& e) {
+    const std::string what = e.what();
+    throw CardError(source + ": " + what.substr(what.find(']') + 2));
+  }
+  if (!duplicate.empty()) throw CardError(source + ": " + duplicate + ": the key is given twice");
+  return json;
+}
+
+CardSpec SpecFromJson(const Json& json, HostIndex& host) {
+  const Members m(json, "", {"fighters", "referee", "settings", "lines", "derived"});
+  CardSpec spec = NeutralSpec();
+  if (const Json* fighters = m.Find("fighters")) {
+    if (!fighters->is_array()) WrongType(m.Path("fighters"), *fighters, "a list of two fighters");
+    if (fighters->size() != 2) {
+      Refuse(m.Path("fighters"), std::to_string(fighters->size()) + " fighters, but a card holds two");
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+      spec.fighters[i] = FighterFromJson((*fighters)[i], m.Path("fighters") + "[" + std::to_string(i) + "]", host);
+    }
+  }
+  if (const Json* referee = m.Find("referee")) {
+    spec.referee = Text(*referee, m.Path("referee"));
+  }
+  if (const Json* settings = m.Find("settings")) spec.settings = SettingsFromJson(*settings, m.Path("settings"), spec.settings);
+  if (const Json* lines = m.Find("lines")) spec.lines = LinesFromJson(*lines, m.Path("lines"));
+  if (spec.referee.find('"') != std::string::npos && spec.lines.count(LineOf(CardField::Referee)) == 0) {
+    Refuse(m.Path("referee"), "holds a double quote, which the referee's card line cannot hold and read back whole");
+  }
+  return spec;
+}
+
+}  // namespace pugnora::card

@@ -1,0 +1,50 @@
+#pragma once
+// The card as one JSON object: what show prints and what make reads.
+//
+//   "fighters": two objects of the card's fields ("name", "nickname",
+//     "hometown", "height", "build", "weight", "gender", "endurance",
+//     "toughness", "style", "manager", "moves") and "derived", what the
+//     plugin makes of them;
+//   "referee", "settings" ("minutes", "rounds", "knockdownLimit",
+//     "savedByBell", "rest"), "derived" (the settings line as written);
+//   "lines": card lines as written, by line number.
+//
+// make ignores every "derived"; any other key it does not know is an error.
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "card_reading.h"
+#include "card_spec.h"
+#include "host_index.h"
+
+namespace pugnora::card {
+
+using Json = nlohmann::ordered_json;
+
+// A fault of the JSON given to make, or of the card it would make: one line
+// naming the field or the card line and what is wrong.
+struct CardError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A float as a JSON number: whole numbers as integers, others in the
+// shortest form that reads back as the same float.
+Json JsonNumber(float value);
+
+// show's object for a card read by the plugin, with its given lines.
+Json CardJson(const CardReading& reading, const std::map<int, std::string>& lines);
+
+// Parses `text`; a syntax error, a duplicate key or a number too large for
+// any reader is a CardError naming `source` and, where known, the line and
+// column.
+Json ParseCardJson(const std::string& text, const std::string& source);
+
+// The card that `json` describes. Moves and managers given by name are
+// looked up in `host`; every number is checked against its range and the
+// host's record counts.
+CardSpec SpecFromJson(const Json& json, HostIndex& host);
+
+}  // namespace pugnora::card

@@ -1,0 +1,45 @@
+#pragma once
+// The platform of the card tool's readings: the card held in memory (read
+// from a file, or made by the tool), the host's data folder read once and
+// kept, a screen that draws so that the plugin's own texts can be read back
+// from it, no keys, no draws, no result files and no version box.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/host_folders.h"
+#include "platform/platform.h"
+
+namespace pugnora::card {
+
+class CardPlatform : public Platform {
+ public:
+  explicit CardPlatform(std::string dataDir);
+
+  // The card the plugin reads as card.cnf; nothing: there is none.
+  void SetCard(std::optional<std::string> bytes) { card_ = std::move(bytes); }
+  const std::optional<std::string>& Card() const { return card_; }
+
+  std::string PollKey() override { return {}; }
+  std::string WaitKey() override { return " "; }
+  void Pause(float) override {}
+  // The plugin's loading draws nothing; a draw is a fault of the tool.
+  float RandomFraction() override;
+
+  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  void CreateResultFile(std::string_view) override {}
+  void WriteResultLine(std::string_view, std::string_view) override {}
+  // Failures end the reading at once with their cause.
+  void InstallFailureHandler(std::function<void()>) override {}
+
+ private:
+  HostFolders folders_;
+  std::optional<std::string> card_;
+  std::map<std::string, std::optional<std::string>, std::less<>> data_;
+};
+
+// The card file named by `folders`, found the way the plugin's programs find
+// it; nothing when it cannot be read.
+std::optional<std::string> ReadCardFile(const HostFolders& folders);
+
+}  // namespace pugnora::card

@@ -1,0 +1,139 @@
+#include "host_index.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "card_lines.h"
+#include "card_reading.h"
+#include "driver/match_flow.h"
+#include "engine/engine.h"
+#include "hostdata/match_card.h"
+
+namespace pugnora::card {
+
+namespace {
+
+// Each card read names this many records of each kind: every slot of both
+// fighters for the moves, one record per fighter for wrestlers and managers.
+constexpr std::size_t kMovesPerCard = 2 * kSlots;
+constexpr std::size_t kOnePerFighter = 2;
+
+std::size_t Whole(float count) { return static_cast<std::size_t>(count); }
+
+std::size_t Batches(std::size_t records, std::size_t perCard) { return (records + perCard - 1) / perCard; }
+
+}  // namespace
+
+HostIndex::HostIndex(std::string dataDir) : platform_(std::move(dataDir)) { bout_.platform = &platform_; }
+
+void HostIndex::LoadIndexes() {
+  if (indexesLoaded_) return;
+  platform_.SetCard(CardBytes(CardLinesOf(NeutralSpec())));
+  LoadMatch(bout_);
+  indexesLoaded_ = true;
+}
+
+HostCounts HostIndex::Counts() {
+  LoadIndexes();
+  return {bout_.rosterCount, bout_.moveCount, bout_.managerCount};
+}
+
+// Batch n names moves 100n + 1 to 100n + 100 in the fighters' slots,
+// managers and wrestlers 2n + 1 and 2n + 2 as the fighters' manager and name.
+void HostIndex::ReadBatch(std::size_t batch) {
+  const HostCounts counts = Counts();
+  CardSpec spec = NeutralSpec();
+  for (std::size_t slot = 0; slot < kMovesPerCard; ++slot) {
+    const std::size_t move = batch * kMovesPerCard + slot + 1;
+    if (move <= Whole(counts.moves)) spec.fighters[slot / kSlots].moves[slot % kSlots] = static_cast<float>(move);
+  }
+  for (std::size_t i = 0; i < kOnePerFighter; ++i) {
+    const std::size_t record = batch * kOnePerFighter + i + 1;
+    if (record <= Whole(counts.managers)) spec.fighters[i].manager = static_cast<float>(record);
+    if (record <= Whole(counts.wrestlers)) spec.fighters[i].name = bout_.rosterName[record];
+  }
+  platform_.SetCard(CardBytes(CardLinesOf(spec)));
+  bout_.fighter = {};
+  LoadMatchCard(bout_);
+
+  for (std::size_t slot = 0; slot < kMovesPerCard; ++slot) {
+    const float move = spec.fighters[slot / kSlots].moves[slot % kSlots];
+    if (move == 0) continue;
+    const Fighter& f = bout_.fighter[slot / kSlots + 1];
+    MoveEntry entry;
+    entry.number = move;
+    entry.name = f.moveName[slot % kSlots + 1];
+    entry.value = f.moveValue[slot % kSlots + 1];
+    entry.kept = FillKeepsMove(entry.name);
+    entry.strike = entry.kept && MoveIsStrike(entry.name);
+    moves_.push_back(entry);
+  }
+  for (std::size_t i = 0; i < kOnePerFighter; ++i) {
+    const std::size_t record = batch * kOnePerFighter + i + 1;
+    const Fighter& f = bout_.fighter[i + 1];
+    if (record <= Whole(counts.managers)) managers_.push_back({static_cast<float>(record), f.cornerName});
+    if (record <= Whole(counts.wrestlers)) {
+      WrestlerEntry entry;
+      entry.number = static_cast<float>(record);
+      entry.name = f.name;
+      entry.weight = f.weight;
+      entry.weightShown = WeightShown(bout_, static_cast<float>(i + 1));
+      entry.decidingRecord = f.rosterNumber;
+      wrestlers_.push_back(entry);
+    }
+  }
+}
+
+void HostIndex::LoadRecords() {
+  if (recordsLoaded_) return;
+  const HostCounts counts = Counts();
+  const std::size_t batches = std::max({Batches(Whole(counts.moves), kMovesPerCard),
+                                        Batches(Whole(counts.managers), kOnePerFighter),
+                                        Batches(Whole(counts.wrestlers), kOnePerFighter)});
+  for (std::size_t batch = 0; batch < batches; ++batch) ReadBatch(batch);
+  recordsLoaded_ = true;
+}
+
+const std::vector<WrestlerEntry>& HostIndex::Wrestlers() {
+  LoadRecords();
+  return wrestlers_;
+}
+
+const std::vector<MoveEntry>& HostIndex::Moves() {
+  LoadRecords();
+  return moves_;
+}
+
+const std::vector<ManagerEntry>& HostIndex::Managers() {
+  LoadRecords();
+  return managers_;
+}
+
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), std::size_t{0});
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::vector<std::string> NearestOf(const std::vector<std::string>& names, const std::string& name, std::size_t count) {
+  std::vector<std::pair<std::size_t, std::size_t>> ranked;  // distance, position
+  for (std::size_t k = 0; k < names.size(); ++k) ranked.emplace_back(EditDistance(names[k], name), k);
+  std::stable_sort(ranked.begin(), ranked.end());
+  std::vector<std::string> nearest;
+  for (std::size_t k = 0; k < ranked.size() && nearest.size() < count; ++k) {
+    const std::string& candidate = names[ranked[k].second];
+    if (std::find(nearest.begin(), nearest.end(), candidate) == nearest.end()) nearest.push_back(candidate);
+  }
+  return nearest;
+}
+
+}  // namespace pugnora::card

@@ -1,0 +1,183 @@
+#include "making.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "card_json.h"
+#include "card_lines.h"
+#include "card_reading.h"
+#include "card_text.h"
+#include "driver/match_flow.h"
+#include "hostdata/match_card.h"
+#include "hostdata/roster.h"
+
+namespace pugnora::card {
+
+namespace {
+
+std::string FighterPath(std::size_t i) { return ".fighters[" + std::to_string(i) + "]"; }
+
+// The start health the plugin gives fighter i's ratings.
+void CheckStartHealth(const CardSpec& spec, std::size_t i, Platform& platform) {
+  Bout b;
+  b.platform = &platform;
+  Fighter& f = b.fighter[i + 1];
+  f.name = spec.fighters[i].name;
+  f.enduranceRating = spec.fighters[i].endurance;
+  f.toughnessRating = spec.fighters[i].toughness;
+  try {
+    SetStartHealth(b);
+  } catch (const ProgramEnd& end) {
+    throw CardError(FighterPath(i) + ": endurance " + DescribeNumber(f.enduranceRating) + " and toughness " +
+                    DescribeNumber(f.toughnessRating) + " give no start health (" + end.cause + ")");
+  }
+}
+
+// The settings as the plugin takes them from the settings line.
+void CheckSettings(const CardSpec& spec, Platform& platform) {
+  Bout b;
+  b.platform = &platform;
+  try {
+    ParseMatchSettings(b, SettingsLineText(spec.settings));
+    SizeRoundTables(b);
+    SetRoundLength(b);
+  } catch (const ProgramEnd& end) {
+    throw CardError(".settings: the plugin refuses them (" + end.cause + ")");
+  }
+}
+
+// One field the plugin reads, for comparing a card's fields with another's.
+struct ReadField {
+  std::string path;
+  int line = 0;
+  bool isText = false;
+  std::string text;
+  float number = 0;
+
+  std::string Shown() const { return isText ? "\"" + Utf8Text(text) + "\"" : DescribeNumber(number); }
+  bool operator==(const ReadField& other) const { return isText ? text == other.text : number == other.number; }
+};
+
+std::vector<ReadField> FieldsOf(const CardSpec& spec) {
+  std::vector<ReadField> fields;
+  auto text = [&fields](std::string path, int line, const std::string& value) {
+    fields.push_back({std::move(path), line, true, value, 0});
+  };
+  auto number = [&fields](std::string path, int line, float value) {
+    fields.push_back({std::move(path), line, false, {}, value});
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    const FighterSpec& f = spec.fighters[i];
+    const int fighter = static_cast<int>(i) + 1;
+    const std::string at = FighterPath(i);
+    text(at + ".name", LineOf(CardField::Name, fighter), f.name);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      number(at + ".moves[" + std::to_string(slot - 1) + "]", LineOf(CardField::Move, fighter, slot),
+             f.moves[static_cast<std::size_t>(slot - 1)]);
+    }
+    number(at + ".endurance", LineOf(CardField::Endurance, fighter), f.endurance);
+    number(at + ".manager", LineOf(CardField::Manager, fighter), f.manager);
+    number(at + ".toughness", LineOf(CardField::Toughness, fighter), f.toughness);
+    number(at + ".weight", LineOf(CardField::Weight, fighter), f.weight);
+    text(at + ".nickname", LineOf(CardField::Nickname, fighter), f.nickname);
+    number(at + ".gender", LineOf(CardField::Gender, fighter), f.gender);
+    text(at + ".hometown", LineOf(CardField::Hometown, fighter), f.hometown);
+    text(at + ".height", LineOf(CardField::Height, fighter), f.height);
+    text(at + ".build", LineOf(CardField::Build, fighter), f.build);
+    number(at + ".style", LineOf(CardField::Style, fighter), f.style);
+  }
+  text(".referee", LineOf(CardField::Referee), spec.referee);
+  const int settings = LineOf(CardField::Settings);
+  number(".settings.minutes", settings, spec.settings.minutes);
+  number(".settings.rounds", settings, spec.settings.rounds);
+  number(".settings.knockdownLimit", settings, spec.settings.knockdownLimit);
+  number(".settings.savedByBell", settings, spec.settings.savedByBell ? 1.0f : 0.0f);
+  return fields;
+}
+
+// Every field of `made` as `spec` gives it.
+void CompareFields(const CardSpec& spec, const CardSpec& made) {
+  const std::vector<ReadField> wanted = FieldsOf(spec);
+  const std::vector<ReadField> read = FieldsOf(made);
+  for (std::size_t k = 0; k < wanted.size(); ++k) {
+    if (wanted[k] == read[k]) continue;
+    const ReadField& w = wanted[k];
+    std::string why = "; a line given in \"lines\" moves the plugin's reads off their lines";
+    const auto given = spec.lines.find(w.line);
+    if (given != spec.lines.end()) why = "; \"lines\" gives that line as \"" + Utf8Text(given->second) + "\"";
+    throw CardError(w.path + ": the card made reads " + read[k].Shown() + " from card line " + std::to_string(w.line) +
+                    ", not " + w.Shown() + why);
+  }
+}
+
+[[noreturn]] void CannotWrite(const std::string& path, const std::string& what) {
+  throw CardError("cannot write " + path + ": " + what);
+}
+
+// The permissions of the file being replaced, or those a new file gets.
+mode_t ModeFor(const std::string& path) {
+  struct stat old {};
+  if (stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string MakeCard(const CardSpec& spec, const std::string& dataDir) {
+  CardPlatform platform(dataDir);
+  for (std::size_t i = 0; i < 2; ++i) CheckStartHealth(spec, i, platform);
+  CheckSettings(spec, platform);
+  const std::string bytes = CardBytes(CardLinesOf(spec));
+  platform.SetCard(bytes);
+  CardReading reading;
+  try {
+    reading = ReadCard(platform);
+  } catch (const ProgramEnd& end) {
+    throw CardError("the plugin would refuse the card made: " + end.cause);
+  }
+  CompareFields(spec, reading.spec);
+  return bytes;
+}
+
+void WriteWhole(const std::string& path, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) CannotWrite(path, "it is a folder");
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) CannotWrite(path, std::strerror(errno));
+  auto fail = [&](const std::string& what) {
+    close(fd);
+    unlink(temporary.c_str());
+    CannotWrite(path, what);
+  };
+  if (fchmod(fd, ModeFor(path)) != 0) fail(std::strerror(errno));
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail(std::strerror(errno));
+    done += static_cast<std::size_t>(n);
+  }
+  if (fsync(fd) != 0) fail(std::strerror(errno));
+  if (close(fd) != 0) {
+    unlink(temporary.c_str());
+    CannotWrite(path, std::strerror(errno));
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string what = std::strerror(errno);
+    unlink(temporary.c_str());
+    CannotWrite(path, what);
+  }
+}
+
+}  // namespace pugnora::card

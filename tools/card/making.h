@@ -1,0 +1,22 @@
+#pragma once
+// Making a card: its lines from the fields, then the plugin's own reading of
+// the card made, which must refuse nothing and give back every field.
+#include <string>
+
+#include "card_spec.h"
+
+namespace pugnora::card {
+
+// The bytes of the card `spec` describes, read back by the plugin with the
+// host's files in `dataDir`. A start health, a setting or a card the plugin
+// would refuse, and a field that does not read back as given, are each a
+// CardError.
+std::string MakeCard(const CardSpec& spec, const std::string& dataDir);
+
+// Writes `bytes` to `path` whole: into a new file in the same folder, then
+// renamed over `path`, so that a reader never sees half a card and a failed
+// write leaves the old file as it was. The new file keeps the old one's
+// permissions. A failure is a CardError.
+void WriteWhole(const std::string& path, const std::string& bytes);
+
+}  // namespace pugnora::card
