@@ -9,7 +9,8 @@ namespace pugnora::card {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 120;
+constexpr std::size_t kLineWidth = 100;
+constexpr std::size_t kSmallObject = 8;  // members of an object always on one line
 constexpr std::size_t kLabelWidth = 14;
 
 std::string Number(float v) { return DescribeNumber(v); }
@@ -133,8 +134,9 @@ std::string OneLine(const Json& j) {
 }
 
 void Pretty(std::string& text, const Json& j, std::size_t indent, std::size_t used) {
+  const bool small = j.is_object() && j.size() <= kSmallObject;
   if (!j.is_structured() || j.empty() || AllNumbers(j) ||
-      (!Nested(j) && used + OneLine(j).size() <= kLineWidth)) {
+      (!Nested(j) && (small || used + OneLine(j).size() <= kLineWidth))) {
     text += OneLine(j);
     return;
   }

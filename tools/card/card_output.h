@@ -18,9 +18,9 @@ void WriteCardText(std::ostream& out, const CardReading& reading, const HostFold
 void WriteRosterText(std::ostream& out, HostIndex& host);
 Json RosterJson(HostIndex& host);
 
-// `json` indented by two blanks, every object or list that holds no other
-// and fits in a line of 120 characters (a list of numbers always) on one
-// line, texts in UTF-8; ended by a line end.
+// `json` indented by two blanks, texts in UTF-8, ended by a line end. An
+// object or list that holds no other is on one line when it is a list of
+// numbers, an object of up to eight members or fits in 100 characters.
 std::string PrettyJson(const Json& json);
 
 }  // namespace pugnora::card
