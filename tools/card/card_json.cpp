@@ -30,8 +30,7 @@ Json SlotJson(int slot, const SlotView& s) {
   j["move"] = JsonNumber(s.move);
   j["name"] = TextJson(s.name);
   j["value"] = JsonNumber(s.value);
-  j["fill"] = s.kept ? "keep" : "replace";
-  if (s.kept) j["thrownAs"] = s.strike ? "strike" : "takedown";
+  AddFill(j, s.kept, s.strike);
   return j;
 }
 
@@ -314,6 +313,11 @@ Json JsonNumber(float value) {
   if (!std::isfinite(value)) return nullptr;
   if (value == std::floor(value) && std::fabs(value) < 1e15f) return static_cast<std::int64_t>(value);
   return std::strtod(DescribeNumber(value).c_str(), nullptr);
+}
+
+void AddFill(Json& j, bool kept, bool strike) {
+  j["fill"] = kept ? "keep" : "replace";
+  if (kept) j["thrownAs"] = strike ? "strike" : "takedown";
 }
 
 Json CardJson(const CardReading& reading, const std::map<int, std::string>& lines) {

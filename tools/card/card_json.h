@@ -34,6 +34,10 @@ struct CardError : std::runtime_error {
 // shortest form that reads back as the same float.
 Json JsonNumber(float value);
 
+// What the fill does with a move: "fill" "keep" (with "thrownAs" "strike"
+// or "takedown") or "replace".
+void AddFill(Json& j, bool kept, bool strike);
+
 // show's object for a card read by the plugin, with its given lines.
 Json CardJson(const CardReading& reading, const std::map<int, std::string>& lines);
 

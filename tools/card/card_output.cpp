@@ -23,6 +23,11 @@ std::string Left(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
+// A card text, padded by the columns its characters take: one a byte.
+std::string LeftPc(const std::string& cardBytes, std::size_t width) {
+  return Utf8Text(cardBytes) + (cardBytes.size() >= width ? "" : std::string(width - cardBytes.size(), ' '));
+}
+
 void Row(std::ostream& out, const std::string& label, const std::string& value) {
   out << "  " << Left(label, kLabelWidth) << value << '\n';
 }
@@ -64,7 +69,7 @@ bool EmptySlot(const SlotView& s) { return s.move == 0 && s.name.empty() && s.va
 // Slot by slot; a run of empty slots on one line.
 void WriteRepertoire(std::ostream& out, const FighterView& v) {
   std::size_t nameWidth = 4;
-  for (const SlotView& s : v.slots) nameWidth = std::max(nameWidth, Utf8Text(s.name).size());
+  for (const SlotView& s : v.slots) nameWidth = std::max(nameWidth, s.name.size());
   out << "  repertoire\n";
   out << "    " << Right("slot", 5) << "  " << Right("move", 5) << "  " << Left("name", nameWidth) << "  "
       << Right("value", 5) << "  fill\n";
@@ -73,8 +78,8 @@ void WriteRepertoire(std::ostream& out, const FighterView& v) {
     std::size_t last = k;
     while (EmptySlot(s) && last + 1 < v.slots.size() && EmptySlot(v.slots[last + 1])) ++last;
     const std::string slots = last == k ? std::to_string(k + 1) : std::to_string(k + 1) + "-" + std::to_string(last + 1);
-    const std::string name = s.name.empty() ? "-" : Utf8Text(s.name);
-    out << "    " << Right(slots, 5) << "  " << Right(Number(s.move), 5) << "  " << Left(name, nameWidth) << "  "
+    const std::string name = s.name.empty() ? "-" : s.name;
+    out << "    " << Right(slots, 5) << "  " << Right(Number(s.move), 5) << "  " << LeftPc(name, nameWidth) << "  "
         << Right(Number(s.value), 5) << "  " << FillText(s.kept, s.strike) << '\n';
     k = last;
   }
@@ -103,8 +108,6 @@ std::string MatchText(const SettingsSpec& s, bool limitOn) {
          (limitOn ? "knockdown limit " + Number(s.knockdownLimit) : "no knockdown limit") + ", " +
          (s.savedByBell ? "the bell saves a fighter from a count" : "the bell does not save a fighter from a count");
 }
-
-std::string FillKey(bool kept) { return kept ? "keep" : "replace"; }
 
 // ---- JSON layout ---------------------------------------------------------
 
@@ -207,11 +210,8 @@ Json RosterJson(HostIndex& host) {
   }
   Json moves = Json::array();
   for (const MoveEntry& m : host.Moves()) {
-    Json j = {{"number", JsonNumber(m.number)},
-              {"name", Utf8Text(m.name)},
-              {"value", JsonNumber(m.value)},
-              {"fill", FillKey(m.kept)}};
-    if (m.kept) j["thrownAs"] = m.strike ? "strike" : "takedown";
+    Json j = {{"number", JsonNumber(m.number)}, {"name", Utf8Text(m.name)}, {"value", JsonNumber(m.value)}};
+    AddFill(j, m.kept, m.strike);
     moves.push_back(j);
   }
   Json managers = Json::array();
