@@ -1,5 +1,7 @@
 #include "card_json.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>

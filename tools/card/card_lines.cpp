@@ -88,17 +88,6 @@ std::string FieldText(const CardSpec& spec, const CardLine& line) {
 
 }  // namespace
 
-CardSpec NeutralSpec() {
-  Bout start;
-  SetStartValues(start);
-  CardSpec spec;
-  spec.settings.minutes = start.roundMinutes;
-  spec.settings.rounds = start.roundCount;
-  spec.settings.knockdownLimit = start.knockdownLimit;
-  spec.settings.savedByBell = start.savedByBell == 1;
-  return spec;
-}
-
 const std::vector<CardLine>& CardLayout() {
   static const std::vector<CardLine> layout = MakeLayout();
   return layout;
@@ -111,27 +100,6 @@ int LineOf(CardField field, int fighter, int slot) {
     if (line.field == field && line.fighter == fighter && line.slot == slot) return line.number;
   }
   return 0;
-}
-
-std::string FieldName(CardField field) {
-  switch (field) {
-    case CardField::Unused: return "unused";
-    case CardField::Name: return "name";
-    case CardField::Move: return "moves";
-    case CardField::Endurance: return "endurance";
-    case CardField::Manager: return "manager";
-    case CardField::Toughness: return "toughness";
-    case CardField::Weight: return "weight";
-    case CardField::Nickname: return "nickname";
-    case CardField::Gender: return "gender";
-    case CardField::Hometown: return "hometown";
-    case CardField::Height: return "height";
-    case CardField::Build: return "build";
-    case CardField::Style: return "style";
-    case CardField::Referee: return "referee";
-    case CardField::Settings: return "settings";
-  }
-  return {};
 }
 
 std::string NumberLineText(float value) {

@@ -47,8 +47,6 @@ const std::vector<CardLine>& CardLayout();
 const CardLine& LineAt(int number);
 // The card line that holds `field` (of fighter 1 or 2, slot 1 to 50).
 int LineOf(CardField field, int fighter = 0, int slot = 0);
-// What a field is called in the JSON, e.g. "endurance".
-std::string FieldName(CardField field);
 
 // A number as the host writes it on a line of its own: whole numbers in
 // digits ("300", "-2"), others in their shortest form ("1.5"); it reads back
