@@ -178,6 +178,8 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
   if (fromInput) {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } else {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.jsonFile, ec)) return Error(err, "cannot read " + o.jsonFile + ": it is a folder");
     std::ifstream file(o.jsonFile, std::ios::binary);
     if (!file) return Error(err, "cannot read " + o.jsonFile + ": " + std::strerror(errno));
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

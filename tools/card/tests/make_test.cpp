@@ -257,12 +257,22 @@ TEST(Make, TheCardGoesToTheCurrentFolderByDefault) {
   EXPECT_EQ(CardLineText(folder.CardBytes(), 184), "Here");
 }
 
-TEST(Make, AMissingJsonFileIsNamed) {
+TEST(Make, AJsonFileThatCannotBeReadIsNamed) {
   CardFolder folder;
-  const std::string json = (folder.Root() / "none.json").string();
-  const testing::ToolRun run = testing::RunTool({"make", json, "--data", folder.DataDir(), "-o", "-"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "pugnora-card: cannot read " + json + ": No such file or directory\n");
+  struct Case {
+    std::string json;
+    std::string why;
+  };
+  const Case cases[] = {
+      {(folder.Root() / "none.json").string(), "No such file or directory"},
+      {folder.Plugin().string(), "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    const testing::ToolRun run = testing::RunTool({"make", c.json, "--data", folder.DataDir(), "-o", "-"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "pugnora-card: cannot read " + c.json + ": " + c.why + "\n");
+  }
 }
 
 }  // namespace
