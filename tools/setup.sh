@@ -11,8 +11,8 @@
 # line and fails.
 set -euo pipefail
 
-demo=(g++ cmake ninja-build libncurses-dev libcli11-dev)
-tests=("${demo[@]}" libgtest-dev libgmock-dev tmux libbenchmark-dev nlohmann-json3-dev libxxhash-dev groff-base man-db)
+demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxxhash-dev)
+tests=("${demo[@]}" libgtest-dev libgmock-dev tmux libbenchmark-dev groff-base man-db)
 ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev)
 
 case ${1:-} in

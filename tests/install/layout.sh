@@ -14,7 +14,9 @@ fail() { echo "FAIL (install layout): $*" >&2; exit 1; }
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" > /dev/null || fail "cmake --install failed"
 
 expected="bin/pugnora
+bin/pugnora-card
 bin/pugnora-odds
+share/man/man1/pugnora-card.1
 share/man/man1/pugnora-odds.1
 share/man/man1/pugnora.1"
 installed=$(cd "$PREFIX" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -23,11 +25,13 @@ $installed
 expected:
 $expected"
 
-for program in pugnora pugnora-odds; do
+for program in pugnora pugnora-odds pugnora-card; do
   [ -x "$PREFIX/bin/$program" ] || fail "bin/$program is not executable"
 done
 plugin=$("$PREFIX/bin/pugnora" --version < /dev/null) || fail "pugnora --version failed"
 odds=$("$PREFIX/bin/pugnora-odds" --version < /dev/null) || fail "pugnora-odds --version failed"
 [[ $plugin =~ ^pugnora\ ([0-9]+\.[0-9]+\.[0-9]+)$ ]] || fail "pugnora --version printed: $plugin"
 [ "$odds" = "pugnora-odds ${BASH_REMATCH[1]}" ] || fail "pugnora-odds --version printed: $odds (pugnora: $plugin)"
+card=$("$PREFIX/bin/pugnora-card" --version < /dev/null) || fail "pugnora-card --version failed"
+[ "$card" = "pugnora-card ${BASH_REMATCH[1]}" ] || fail "pugnora-card --version printed: $card (pugnora: $plugin)"
 echo "PASS install layout"

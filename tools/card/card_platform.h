@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host_folders.h"
 #include "platform/platform.h"
@@ -27,6 +28,8 @@ class CardPlatform : public Platform {
   float RandomFraction() override;
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  void RemoveEarlierResult(std::string_view) override {}
+  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
   // Failures end the reading at once with their cause.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "card_json.h"
+#include "driver/command_line.h"
 #include "card_lines.h"
 #include "card_output.h"
 #include "card_platform.h"
@@ -222,16 +223,6 @@ CLI::App* AddCommand(CLI::App& app, const std::string& name, Options& o) {
 
 void AddData(CLI::App& command, Options& o) { command.add_option("--data", o.folders.dataDir)->type_name("DIR"); }
 
-std::string ParseCommandLine(CLI::App& app, std::vector<std::string> args) {
-  std::reverse(args.begin(), args.end());  // CLI11 takes them last first
-  try {
-    app.parse(args);
-  } catch (const CLI::ParseError& e) {
-    return e.what();
-  }
-  return {};
-}
-
 }  // namespace
 
 int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -239,6 +230,8 @@ int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ost
   CLI::App app{"", "pugnora-card"};
   app.set_help_flag();
   app.add_flag("-h,--help", o.help)->disable_flag_override();
+  bool version = false;
+  app.add_flag("--version", version)->disable_flag_override();
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.require_subcommand(0, 1);
 
@@ -260,13 +253,17 @@ int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ost
   const bool helpAsked = std::find_if(args.begin(), args.end(), [](const std::string& a) {
                            return a == "-h" || a == "--help";
                          }) != args.end();
-  const std::string error = ParseCommandLine(app, args);
+  const std::string error = ParseArguments(app, args);
   const CLI::App* command = show->parsed() ? show : make->parsed() ? make : roster->parsed() ? roster : nullptr;
   if (o.help || (helpAsked && !error.empty())) {
     out << (command == show ? kShowHelp : command == make ? kMakeHelp : command == roster ? kRosterHelp : kHelp);
     return kExitOk;
   }
   if (!error.empty()) return Error(err, error + " (see --help)");
+  if (version && command == nullptr) {
+    out << VersionLine("pugnora-card") << '\n';
+    return kExitOk;
+  }
   if (command == nullptr) return Error(err, "a command is needed: show, make or roster (see --help)");
   if (o.folders.cardPath.empty()) return Error(err, "--card needs a path (see --help)");
   if (o.folders.dataDir.empty()) return Error(err, "--data needs a folder (see --help)");
