@@ -28,6 +28,7 @@ constexpr const char* kProgram = "pugnora-card: ";
 const char* const kHelp = R"(Usage: pugnora-card show [--card PATH] [--data DIR] [--json]
        pugnora-card make FILE.json [--data DIR] [-o PATH]
        pugnora-card roster [--data DIR] [--json]
+       pugnora-card --version
 
 Reads, writes and stages the plugin's match cards without the host, with
 the plugin's own readers.
