@@ -143,6 +143,22 @@ inline void InstallHostData(TestPlatform& p, const HostData& d) {
       CrLfLines({"7", std::to_string(d.moves.size()), std::to_string(d.managers.size()), "host info"});
 }
 
+// A card on which both fighters have only move 1 in every slot, a takedown
+// in TakedownOnlyData: no cut, knockdown or stoppage can end their bout, only
+// the clock running out of the last round.
+inline Card TakedownOnlyCard(const std::string& settings) {
+  Card card;
+  card.f1.moves.assign(50, "1");
+  card.f2.moves.assign(50, "1");
+  card.settings = settings;
+  return card;
+}
+inline HostData TakedownOnlyData() {
+  HostData data;
+  data.moves = {{"a single-leg takedown", "10"}};
+  return data;
+}
+
 inline void InstallCard(TestPlatform& p, const Card& card) { p.pluginFiles["card.cnf"] = CrLfLines(CardLines(card)); }
 
 inline void InstallMatch(TestPlatform& p, const Card& card = {}, const HostData& data = {}) {

@@ -1,9 +1,12 @@
 #include "driver/match_flow.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "host_fixture.h"
+#include "hostdata/roster.h"
+#include "results/results.h"
 #include "screen/screen.h"
 #include "test_platform.h"
 
@@ -107,26 +110,105 @@ TEST(MatchFlow, TheKeyAfterTheTaleOfTheTapeIsOnlyAKey) {
   EXPECT_EQ(t.platform.pauses[0], 1000);
 }
 
-TEST(MatchFlow, ARoundThatNeverRunsOutIsAFailure) {
-  TestBout t;
-  testing::Card card;
-  card.settings = "1e39@@3@@3@@n@@";
-  testing::InstallMatch(t.platform, card);
-  t.platform.Keys({" ", "o"});
-  t.platform.fractions.assign(400, 0.5f);
-  auto end = testing::ExpectProgramEnd([&] { RunMatch(t.bout); });
-  EXPECT_EQ(end.status, 1);
-  EXPECT_NE(end.cause.find("never ends"), std::string::npos) << end.cause;
-  EXPECT_TRUE(t.platform.results.empty());
+// The last float of minutes whose round the clock can count through: its
+// product with 60 rounds to the bound itself. The next float up is refused.
+constexpr float kLastMinutes = 34952.53515625f;
+constexpr float kFirstRefusedMinutes = 34952.5390625f;
+
+TEST(RoundLength, RoundsUpToTheBoundAreAcceptedAndLongerOnesRefused) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  ASSERT_EQ(RoundLengthOf(kLastMinutes), kLongestRound);
+  ASSERT_EQ(std::nextafter(kLastMinutes, kInfinity), kFirstRefusedMinutes);
+  struct Case {
+    float minutes;
+    bool refused;
+  } cases[] = {{3, false},
+               {0, false},
+               {-5, false},  // every round is empty, as with 0
+               {kLastMinutes, false},
+               {kFirstRefusedMinutes, true},
+               {1e9f, true},
+               {kInfinity, true},
+               {-kInfinity, true},
+               {std::numeric_limits<float>::quiet_NaN(), true}};
+  for (const Case& c : cases) {
+    TestBout t;
+    t.bout.roundMinutes = c.minutes;
+    if (!c.refused) {
+      CheckRoundMinutes(t.bout, "the test");
+      continue;
+    }
+    auto end = testing::ExpectProgramEnd([&] { CheckRoundMinutes(t.bout, "--round-minutes"); });
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.cause.rfind("--round-minutes asks for rounds of " + DescribeNumber(c.minutes) + " minutes", 0), 0u)
+        << end.cause;
+  }
+}
+
+// The card's settings are refused as soon as they are taken: the box takes
+// its key before the tale of the tape could wait for one.
+TEST(RoundLength, RoundsTheClockCannotCountThroughEndTheRunInTheBox) {
+  struct Case {
+    std::string settings;
+    bool takedownsOnly;
+    std::string cause;
+  } cases[] = {
+      {"34952.5390625@@1@@3@@n@@", false,
+       "card.cnf: the match settings line \"34952.5390625@@1@@3@@n@@\" asks for rounds of 34952.54 minutes "
+       "(2097152.2 seconds); the round clock counts through at most 2097152 seconds, 34952.535 minutes"},
+      // Without the refusal this bout would run for ever: nothing but the
+      // bell could end it, and the clock stops short of the bell.
+      {"1e9@@3@@3@@n@@", true, "card.cnf: the match settings line \"1e9@@3@@3@@n@@\" asks for rounds of 1e+09 minutes"},
+      {"1e39@@3@@3@@n@@", false, "asks for rounds of inf minutes (inf seconds); the round clock counts through"},
+      {"-1e39@@3@@3@@n@@", false, "asks for rounds of -inf minutes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    TestBout t;
+    if (c.takedownsOnly) {
+      testing::InstallMatch(t.platform, testing::TakedownOnlyCard(c.settings), testing::TakedownOnlyData());
+    } else {
+      testing::Card card;
+      card.settings = c.settings;
+      testing::InstallMatch(t.platform, card);
+    }
+    t.platform.Keys({"o"});
+    t.platform.fractions.assign(400, 0.5f);
+    auto end = testing::ExpectProgramEnd([&] { RunMatch(t.bout); });
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.cause.find(c.cause), std::string::npos) << end.cause;
+    EXPECT_EQ(t.platform.waits, 1);
+    EXPECT_TRUE(t.platform.results.empty());
+  }
+}
+
+// The longest round the clock can count through, on a card where only the
+// bell ends the bout: the round is fought to its end and the run finishes.
+TEST(RoundLength, TheLongestRoundIsFoughtToItsEnd) {
+  // Half a million actions: on a screen that does not draw, so that the
+  // play-by-play costs little and turns no pages.
+  testing::SeededPlatform p(7, false);
+  testing::InstallMatch(p, testing::TakedownOnlyCard(DescribeNumber(kLastMinutes) + "@@1@@0@@n@@"),
+                        testing::TakedownOnlyData());
+  p.Keys({"tale of the tape", "end of the round", "closing"});
+  Bout b;
+  b.platform = &p;
+  RunMatch(b);
+  EXPECT_EQ(b.roundLength, kLongestRound);
+  EXPECT_EQ(b.round, 2);
+  EXPECT_EQ(b.finishKind, 0);
+  EXPECT_GE(b.clock, kLongestRound);
+  EXPECT_LT(b.clock, kLongestRound + 6);
+  EXPECT_EQ(p.waits, 3);
+  EXPECT_TRUE(p.results.count(kWinnerFile));
 }
 
 // Keys and draws for a whole run: "o" at every wait, nothing waiting at a
 // poll, and a fixed generator for the draws. Notes what the status area's
 // first row showed at every pause.
-class OvertimePlatform : public testing::TestPlatform {
+class OvertimePlatform : public testing::SeededPlatform {
  public:
-  explicit OvertimePlatform(std::uint64_t seed) : state_(seed) {}
-  std::string PollKey() override { return {}; }
+  explicit OvertimePlatform(std::uint64_t seed) : SeededPlatform(seed) {}
   std::string WaitKey() override {
     ++waits;
     return "o";
@@ -135,14 +217,7 @@ class OvertimePlatform : public testing::TestPlatform {
     TestPlatform::Pause(steps);
     firstRows.push_back(Row(1));
   }
-  float RandomFraction() override {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<float>(static_cast<double>(state_ >> 40) / 16777216.0);
-  }
   std::vector<std::string> firstRows;
-
- private:
-  std::uint64_t state_;
 };
 
 TEST(MatchFlow, TheOvertimeRoundRunsOnceUnderTheOvertimeStatus) {

@@ -12,21 +12,16 @@ using testing::TestPlatform;
 
 // A platform for whole bouts: draws from a fixed generator once the
 // scripted ones are used up, and one key, always the same, at every wait.
-class WholeRunPlatform : public TestPlatform {
+class WholeRunPlatform : public testing::SeededPlatform {
  public:
-  WholeRunPlatform(std::uint64_t seed, std::string key) : state_(seed), key_(std::move(key)) {}
+  WholeRunPlatform(std::uint64_t seed, std::string key) : SeededPlatform(seed), key_(std::move(key)) {}
 
   std::string WaitKey() override {
     ++waits;
     return key_;
   }
-  float RandomFraction() override {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<float>(static_cast<double>(state_ >> 40) / 16777216.0);
-  }
 
  private:
-  std::uint64_t state_;
   std::string key_;
 };
 

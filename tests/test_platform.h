@@ -3,6 +3,7 @@
 // maps, a pause that only counts, and the screen read back cell by cell.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <map>
@@ -38,16 +39,11 @@ class TestPlatform : public Platform {
   }
   void Keys(std::initializer_list<std::string> ks) { keys.insert(keys.end(), ks); }
 
-  std::string PollKey() override {
-    if (keys.empty()) return {};
-    std::string k = keys.front();
-    keys.pop_front();
-    return k;
-  }
+  std::string PollKey() override { return TakeKey(); }
   std::string WaitKey() override {
     if (keys.empty()) throw std::runtime_error("the program waited for a key that the test did not script");
     ++waits;
-    return PollKey();
+    return TakeKey();
   }
   void Pause(float steps) override { pauses.push_back(steps); }
   float RandomFraction() override {
@@ -77,6 +73,14 @@ class TestPlatform : public Platform {
     written.emplace_back(name);
   }
 
+  // The next scripted key, or "" when none is left.
+  std::string TakeKey() {
+    if (keys.empty()) return {};
+    std::string k = keys.front();
+    keys.pop_front();
+    return k;
+  }
+
   // Columns `col` to `col + length - 1` of a row, as text.
   std::string Text(int row, int col = 1, int length = 80) const {
     std::string s;
@@ -88,6 +92,21 @@ class TestPlatform : public Platform {
     std::string s = Text(row);
     return s.substr(0, s.find_last_not_of(' ') + 1);
   }
+};
+
+// For whole bouts: draws from a fixed generator instead of a script, and
+// the scripted keys are taken only by the waits; a poll finds no key.
+class SeededPlatform : public TestPlatform {
+ public:
+  explicit SeededPlatform(std::uint64_t seed, bool drawing = true) : TestPlatform(drawing), state_(seed) {}
+  std::string PollKey() override { return {}; }
+  float RandomFraction() override {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>(static_cast<double>(state_ >> 40) / 16777216.0);
+  }
+
+ private:
+  std::uint64_t state_;
 };
 
 // A bout on a test platform, with the start values and word tables of a run.

@@ -30,13 +30,6 @@ void LoadHostData(Bout& b) {
   ClearScreen(b);
 }
 
-// The settings line cut into the bout's settings, and the round tables
-// sized for them.
-void TakeSettings(Bout& b, const std::string& line) {
-  ParseMatchSettings(b, line);
-  SizeRoundTables(b);
-}
-
 // From the tale of the tape to the end of the run, on a filled card.
 void FightMatch(Bout& b) {
   ShowTaleOfTheTape(b);
@@ -70,12 +63,24 @@ void RunLoadedMatch(Bout& b) {
   FightMatch(b);
 }
 
+float RoundLengthOf(float minutes) { return minutes * 60; }
+
+void CheckRoundMinutes(Bout& b, const std::string& source) {
+  const float length = RoundLengthOf(b.roundMinutes);
+  if (std::isfinite(length) && length <= kLongestRound) return;
+  Fail(b, source + " asks for rounds of " + DescribeNumber(b.roundMinutes) + " minutes (" + DescribeNumber(length) +
+              " seconds); the round clock counts through at most " + DescribeNumber(kLongestRound) + " seconds, " +
+              DescribeNumber(kLongestRound / 60) + " minutes");
+}
+
+void TakeSettings(Bout& b, const std::string& line) {
+  ParseMatchSettings(b, line);
+  CheckRoundMinutes(b, "card.cnf: the match settings line \"" + line + "\"");
+  SizeRoundTables(b);
+}
+
 void SetRoundLength(Bout& b) {
-  b.roundLength = b.roundMinutes * 60;
-  // A round that can never run out would never end the fight.
-  if (!std::isfinite(b.roundLength)) {
-    Fail(b, "card.cnf: a round of " + std::to_string(b.roundMinutes) + " minutes never ends");
-  }
+  b.roundLength = RoundLengthOf(b.roundMinutes);
 }
 
 void SetStartHealth(Bout& b) {

@@ -15,8 +15,24 @@ void RunMatch(Bout& b);
 // same draws.
 void LoadMatch(Bout& b);
 void RunLoadedMatch(Bout& b);
-// The round length in seconds from the card's minutes; a round that never
-// ends is a failure.
+// The longest round, in seconds, that the round clock can count through.
+// The clock is a float, and the shortest step an action advances it by is a
+// tenth of a second. From 2^21 seconds on, floats lie a quarter of a second
+// apart, so a tenth no longer adds to the clock: a longer round could stop
+// short of its end and never close.
+inline constexpr float kLongestRound = 2097152;  // 2^21 seconds, about 34952 minutes
+// The length in seconds of rounds of `minutes` minutes, as the clock runs it.
+float RoundLengthOf(float minutes);
+// Rounds of the bout's roundMinutes that the clock cannot count through
+// (longer than kLongestRound, or not finite) are a failure. Called wherever
+// the minutes are set: `source` names where they came from, such as the
+// settings line of card.cnf, for the cause.
+void CheckRoundMinutes(Bout& b, const std::string& source);
+// The settings line cut into the bout's settings, its rounds checked and the
+// round tables sized for them.
+void TakeSettings(Bout& b, const std::string& line);
+// The round length in seconds from the bout's minutes, as checked when the
+// settings were taken.
 void SetRoundLength(Bout& b);
 // Start health of both fighters; a divisor of 0 is a failure.
 void SetStartHealth(Bout& b);

@@ -13,13 +13,7 @@ awk 'BEGIN { ORS = "\r\n" } { sub(/\r$/, "") }
 mv "$card.new" "$card"
 
 start_shell
-cat > "$WORK/run" <<RUN
-cd "$WORK/plugin"
-"$PUGNORA" 2> "$WORK/stderr"
-echo \$? > "$WORK/status"
-RUN
-tm send-keys -t e2e -l "sh '$WORK/run'"
-tm send-keys -t e2e Enter
+run_pugnora_keeping_stderr
 wait_for "Tale Of The Tape" || fail "no tale of the tape"
 tm send-keys -t e2e Space
 wait_for "This plugin requires a newer version of ZEB7." || fail "no version box"

@@ -44,9 +44,7 @@ void CheckSettings(const CardSpec& spec, Platform& platform) {
   Bout b;
   b.platform = &platform;
   try {
-    ParseMatchSettings(b, SettingsLineText(spec.settings));
-    SizeRoundTables(b);
-    SetRoundLength(b);
+    TakeSettings(b, SettingsLineText(spec.settings));
   } catch (const ProgramEnd& end) {
     throw CardError(".settings: the plugin refuses them (" + end.cause + ")");
   }

@@ -72,6 +72,16 @@ TEST(OddsTool, AFighterWithoutStartHealthFailsTheFirstBout) {
   EXPECT_NE(run.err.find("(seed 9)"), std::string::npos) << run.err;
 }
 
+// A card whose rounds the clock cannot count through, where only the bell
+// could end a bout: refused as the card is loaded, before any bout is fought.
+TEST(OddsTool, RoundsTheClockCannotCountThroughEndWithStatusOne) {
+  HostFolder folder(pugnora::testing::TakedownOnlyCard("1e9@@3@@3@@n@@"), pugnora::testing::TakedownOnlyData());
+  const ToolRun run = RunTool({"--card", folder.CardPath(), "--data", folder.DataDir(), "--bouts", "1"});
+  ExpectOneErrorLine(run, kExitHostData,
+                     "pugnora-odds: card.cnf: the match settings line \"1e9@@3@@3@@n@@\" asks for rounds of 1e+09 "
+                     "minutes (6e+10 seconds); the round clock counts through at most 2097152 seconds");
+}
+
 TEST(OddsTool, HelpGoesToStandardOutput) {
   const ToolRun run = RunTool({"--help"});
   EXPECT_EQ(run.status, kExitOk);
