@@ -143,6 +143,31 @@ TEST(StatusBar, AHundredPointRoundWidensTheLaterCells) {
   EXPECT_EQ(t.platform.Text(2, 29, 3), " - ");
 }
 
+// Rows 2 and 3 of the status area in round `round` of a long bout, every
+// round fought so far scored -5 to -5.
+std::pair<std::string, std::string> PointsRowsInRound(float round) {
+  TestBout t;
+  t.bout.roundCount = 9998;
+  SizeRoundTables(t.bout);
+  Bout& b = Ready(t, "Alphas", "Bravos").bout;
+  b.round = round;
+  for (float r = 1; r < round; ++r) RoundPoints(b, 1, r) = RoundPoints(b, 2, r) = -5;
+  DrawStatusBar(b);
+  return {t.platform.Row(2), t.platform.Row(3)};
+}
+
+TEST(StatusBar, AfterThousandsOfRoundsTheCellsStillEndAtTheEdge) {
+  // w = 6: round r's cell starts in column 17 + 3r, so in round 22 the cell
+  // of round 21 starts in column 80 and shows its first character; the
+  // totals would come after it.
+  const auto atTheEdge = PointsRowsInRound(22);
+  std::string cells;
+  for (int r = 1; r <= 20; ++r) cells += "-5 ";
+  EXPECT_EQ(atTheEdge.first.substr(19), cells + "-");
+  EXPECT_EQ(atTheEdge.second.substr(19), cells + "-");
+  EXPECT_EQ(PointsRowsInRound(9999), atTheEdge);
+}
+
 TEST(StatusBar, OnlyOneWideNumberOfARoundWidensTheCells) {
   struct Case {
     float p1, p2;  // round 1's points

@@ -85,6 +85,39 @@ float Widening(float v1, float v2, int slotWidth) {
   return 0;
 }
 
+namespace {
+
+// The points of each round fought so far and their totals, on rows 2 and 3
+// right of the names (w columns wide). The cells move right only, so once
+// one starts beyond column 80 neither it, nor any later one, nor the totals
+// can show: the drawing stops there. After thousands of rounds a redraw
+// with every line would otherwise go through them all for nothing.
+void DrawPointsSoFar(Bout& b, float w) {
+  Locate(b, 2, w + 12);
+  Write(b, "-");
+  Locate(b, 3, w + 12);
+  Write(b, "-");
+  float shift = 0;
+  float total1 = 0;
+  float total2 = 0;
+  for (float r = 1; r <= b.round - 1; ++r) {
+    const float c = w + shift + 14 + 3 * (r - 1);
+    if (c > static_cast<float>(kColumns)) return;
+    const float p1 = RoundPoints(b, 1, r);
+    const float p2 = RoundPoints(b, 2, r);
+    WriteCut(b, 2, c, PrintedForm(p1));
+    WriteCut(b, 3, c, PrintedForm(p2));
+    total1 += p1;
+    total2 += p2;
+    shift += Widening(p1, p2, 3);
+  }
+  const float c = w + shift + 14 + 3 * (b.round - 1);
+  WriteCut(b, 2, c, " - " + PrintedForm(total1));
+  WriteCut(b, 3, c, " - " + PrintedForm(total2));
+}
+
+}  // namespace
+
 void DrawStatusBar(Bout& b) {
   TextScreen& screen = b.platform->screen;
   if (!screen.Drawing()) return;
@@ -120,28 +153,7 @@ void DrawStatusBar(Bout& b) {
     LineBreak(b);
   }
 
-  if (b.round > 1) {
-    Locate(b, 2, w + 12);
-    Write(b, "-");
-    Locate(b, 3, w + 12);
-    Write(b, "-");
-    float shift = 0;
-    float total1 = 0;
-    float total2 = 0;
-    for (float r = 1; r <= b.round - 1; ++r) {
-      const float c = w + shift + 14 + 3 * (r - 1);
-      const float p1 = RoundPoints(b, 1, r);
-      const float p2 = RoundPoints(b, 2, r);
-      WriteCut(b, 2, c, PrintedForm(p1));
-      WriteCut(b, 3, c, PrintedForm(p2));
-      total1 += p1;
-      total2 += p2;
-      shift += Widening(p1, p2, 3);
-    }
-    const float c = w + shift + 14 + 3 * (b.round - 1);
-    WriteCut(b, 2, c, " - " + PrintedForm(total1));
-    WriteCut(b, 3, c, " - " + PrintedForm(total2));
-  }
+  if (b.round > 1) DrawPointsSoFar(b, w);
 
   SetColor(b, kWhite, kRed);
   Locate(b, 25, 1);

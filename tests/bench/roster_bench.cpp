@@ -4,38 +4,15 @@
 // 100,000 wrestlers must load well under a second.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
+#include "bench_platform.h"
 #include "bout/bout.h"
 #include "hostdata/match_card.h"
 #include "hostdata/roster.h"
 
 namespace pugnora {
 namespace {
-
-// Files in memory; everything else a load does not need does nothing.
-class BenchPlatform : public Platform {
- public:
-  BenchPlatform() : Platform(false) {}
-  std::map<std::string, std::string, std::less<>> dataFiles;
-  std::map<std::string, std::string, std::less<>> pluginFiles;
-
-  std::string PollKey() override { return "o"; }
-  std::string WaitKey() override { return "o"; }
-  void Pause(float) override {}
-  float RandomFraction() override { return 0.5f; }
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override {
-    auto& files = area == FileArea::HostData ? dataFiles : pluginFiles;
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
-  void CreateResultFile(std::string_view) override {}
-  void WriteResultLine(std::string_view, std::string_view) override {}
-};
 
 std::string CrLf(const std::string& line) { return line + "\r\n"; }
 

@@ -1,0 +1,37 @@
+#pragma once
+// A platform for the benchmarks: files in memory, a screen that draws only
+// when asked to, and nothing else.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pugnora {
+
+// Files in memory; everything else a load does not need does nothing.
+class BenchPlatform : public Platform {
+ public:
+  explicit BenchPlatform(bool drawing = false) : Platform(drawing) {}
+  std::map<std::string, std::string, std::less<>> dataFiles;
+  std::map<std::string, std::string, std::less<>> pluginFiles;
+
+  std::string PollKey() override { return "o"; }
+  std::string WaitKey() override { return "o"; }
+  void Pause(float) override {}
+  float RandomFraction() override { return 0.5f; }
+  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override {
+    auto& files = area == FileArea::HostData ? dataFiles : pluginFiles;
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  void RemoveEarlierResult(std::string_view) override {}
+  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
+  void CreateResultFile(std::string_view) override {}
+  void WriteResultLine(std::string_view, std::string_view) override {}
+};
+
+}  // namespace pugnora
