@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Fuzzes the loading of a match (the card and every host file) for about a
-# minute: builds the libFuzzer targets with clang in build-fuzz, seeds them
-# from tests/fuzz/corpus and the example files, and exits non-zero when the
-# fuzzer finds a crash, a hang or a sanitizer report. Without clang or its
-# libFuzzer runtime it skips and exits 0.
+# Fuzzes the loading of a match (the card and every host file) and the
+# plugin's whole run on it, for FUZZ_SECONDS in all (a minute unless set),
+# half of it each: builds the libFuzzer targets with clang in build-fuzz,
+# seeds them from tests/fuzz/corpus and the example files, and exits
+# non-zero when a fuzzer finds a crash, a hang, a bout that does not end or
+# a sanitizer report. Without clang or its libFuzzer runtime it skips and
+# exits 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,13 +30,18 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPUGNORA_FUZZ=ON -DPUGNORA_BENCHMARKS=OFF -DPUGNORA_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" --target hostdata_fuzz
+targets=(hostdata_fuzz wholerun_fuzz)
+cmake --build "$build" --target "${targets[@]}"
 
-# The seeds: the checked-in ones, and the example match when it is there,
-# cut into pieces in the order the target reads them.
-corpus="$build/corpus/hostdata"
-mkdir -p "$corpus"
-cp tests/fuzz/corpus/* "$corpus"/
+# The seeds: the checked-in ones (matches made to reach the edges: long and
+# many rounds, huge and negative ratings and move values, names at the
+# 80-column edge; and the inputs of past findings), and the example match
+# when it is there, cut into pieces in the order the targets read them. Each
+# target grows a corpus of its own from them.
+seeds="$build/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds"
+cp tests/fuzz/corpus/* "$seeds"/
 if [ -f examples/plugin/card.cnf ]; then
   {
     cat examples/plugin/card.cnf
@@ -42,17 +49,24 @@ if [ -f examples/plugin/card.cnf ]; then
       printf '\036'
       if [ -f "examples/data/$f" ]; then cat "examples/data/$f"; fi
     done
-  } >"$corpus/examples"
+  } >"$seeds/examples"
 fi
 
 # The fuzzer's progress lines go to a log; only its summary, or on a finding
-# the end of the log, is shown.
+# the end of the log, is shown. The targets share the time.
 mkdir -p "$build/artifacts"
-log="$build/fuzz.log"
-if ! "$build/tests/fuzz/hostdata_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=200000 -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$corpus" >"$log" 2>&1; then
-  tail -n 80 "$log"
-  echo "run-fuzz: the fuzzer found a problem; the input is in $build/artifacts/" >&2
-  exit 1
-fi
-tail -n 12 "$log"
+share=$((seconds / ${#targets[@]}))
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/${target%_fuzz}"
+  mkdir -p "$corpus"
+  cp "$seeds"/* "$corpus"/
+  log="$build/$target.log"
+  echo "== $target, $share s =="
+  if ! "$build/tests/fuzz/$target" -max_total_time="$share" -timeout=30 -rss_limit_mb=2048 \
+    -max_len=200000 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "run-fuzz: $target found a problem; the input is in $build/artifacts/" >&2
+    exit 1
+  fi
+  tail -n 12 "$log"
+done
