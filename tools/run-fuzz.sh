@@ -55,7 +55,9 @@ fi
 # The fuzzer's progress lines go to a log; only its summary, or on a finding
 # the end of the log, is shown. The targets share the time.
 mkdir -p "$build/artifacts"
+# libFuzzer takes a time of 0 as no limit at all.
 share=$((seconds / ${#targets[@]}))
+if ((share < 1)); then share=1; fi
 for target in "${targets[@]}"; do
   corpus="$build/corpus/${target%_fuzz}"
   mkdir -p "$corpus"
