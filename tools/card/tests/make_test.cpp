@@ -134,7 +134,7 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
       {R"({"settings": {"rounds": 0}})", ".settings.rounds: 0 is outside 1 to 16777216"},
       {R"({"settings": {"minutes": 0}})", ".settings.minutes: 0 minutes: a round must last longer than 0"},
       {R"({"settings": {"minutes": 1e37}})",
-       ".settings: the plugin refuses them (card.cnf: a round of "},
+       ".settings: the plugin refuses them (card.cnf: the match settings line "},
       {R"({"settings": {"savedByBell": "y"}})", ".settings.savedByBell: true or false is needed, not a text"},
       {R"({"lines": {"221": "1@@3@@3"}})",
        "the plugin would refuse the card made: card.cnf: the match settings line \"1@@3@@3\" has 2 of its four "

@@ -195,7 +195,7 @@ TEST(Show, ACardThePluginRefusesEndsWithItsCause) {
       {"style flags beyond 32 bits", [](Card& c, HostData&) { c.f1.style = "1e10"; },
        "card.cnf: fighter 1 (Alpha): style flags 1e+10 do not fit a 32-bit whole number"},
       {"a round that never ends", [](Card& c, HostData&) { c.settings = "1e38@@3@@3@@n@@"; },
-       "card.cnf: a round of "},
+       "card.cnf: the match settings line \"1e38@@3@@3@@n@@\" asks for rounds of 1e+38 minutes "},
       {"an old host", [](Card&, HostData& d) { d.version = "1"; }, "../data/plgcvrs.dat: "},
   };
   for (const Case& c : cases) {
