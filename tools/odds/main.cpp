@@ -1,18 +1,44 @@
 // pugnora-odds: fights a match card many times over without a screen and
 // reports how the bout is likely to go.
+#include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "odds_tool.h"
 
+namespace {
+
+// The width of standard output when it is a terminal, else 80 columns.
+std::size_t OutputColumns() {
+  winsize size{};
+  if (isatty(STDOUT_FILENO) == 1 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  return 80;
+}
+
+// The locale's character set, as the user's environment sets it.
+bool LocaleIsUtf8() {
+  std::setlocale(LC_CTYPE, "");
+  return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  pugnora::odds::Console console;
+  console.showProgress = isatty(STDERR_FILENO) == 1;
+  console.bars = {OutputColumns(), LocaleIsUtf8()};
   try {
-    return pugnora::odds::RunOddsTool(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    return pugnora::odds::RunOddsTool(args, std::cout, std::cerr, console);
   } catch (const std::exception& e) {
     std::cerr << "pugnora-odds: " << e.what() << '\n';
     return pugnora::odds::kExitHostData;

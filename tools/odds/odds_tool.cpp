@@ -1,7 +1,10 @@
 #include "odds_tool.h"
 
+#include <optional>
 #include <thread>
 
+#include "match_digest.h"
+#include "merge.h"
 #include "options.h"
 #include "platform/random_source.h"
 #include "report.h"
@@ -22,6 +25,128 @@ unsigned DefaultThreads() {
   return cores == 0 ? 1 : cores;
 }
 
+// One run to fight: the loaded bout with its settings replaced, and for a
+// sweep the value it is fought with.
+struct PlannedRun {
+  Bout snapshot;
+  WhatIf whatIf;
+  std::optional<std::uint64_t> value;
+};
+
+// The runs the options ask for, every value checked before any is fought.
+// The refusal of a value, or empty.
+std::string PlanRuns(const Bout& loaded, const Options& options, std::vector<PlannedRun>& runs) {
+  PlannedRun base{loaded, options.whatIf, std::nullopt};
+  const std::string refusal = ApplyWhatIf(base.snapshot, base.whatIf);
+  if (!refusal.empty()) return refusal;
+  if (!options.sweep) {
+    runs.push_back(std::move(base));
+    return {};
+  }
+  const Sweep& sweep = *options.sweep;
+  for (const std::uint64_t value : sweep.Values()) {
+    PlannedRun run = base;
+    const std::string text = std::to_string(value);
+    run.whatIf.field[IndexOf(sweep.setting)] = text;
+    run.value = value;
+    const std::string cause = ReplaceSetting(run.snapshot, sweep.setting, text);
+    if (!cause.empty()) {
+      return "--sweep " + SweepOptionName(sweep.setting) + ": the plugin refuses the value " + text + " (" + cause +
+             ")";
+    }
+    runs.push_back(std::move(run));
+  }
+  return {};
+}
+
+RunSettings RunSettingsOf(const Options& options) {
+  RunSettings settings;
+  settings.folders = options.folders;
+  settings.bouts = options.bouts;
+  settings.firstBout = options.firstBout;
+  settings.seed = options.seedGiven ? options.seed : SeedFromTimeOfDay() & kClockSeedMask;
+  settings.threads = options.threads == 0 ? DefaultThreads() : options.threads;
+  settings.acceptOvertime = options.acceptOvertime;
+  return settings;
+}
+
+Report ReportOf(const LoadedMatch& loaded, const PlannedRun& run, const RunSettings& settings,
+                const RunResult& result) {
+  Report report;
+  report.tally = result.tally;
+  report.names = {loaded.snapshot.fighter[1].name, loaded.snapshot.fighter[2].name};
+  report.settings = SettingsOf(run.snapshot, run.whatIf);
+  report.seed = settings.seed;
+  report.firstBout = settings.firstBout;
+  report.match = MatchDigest(loaded.filesDigest, run.snapshot);
+  report.threads = result.threads;
+  report.acceptOvertime = settings.acceptOvertime;
+  report.seconds = result.seconds;
+  return report;
+}
+
+void WriteReports(std::ostream& out, const Options& options, const Console& console, const std::vector<PlannedRun>& runs,
+                  std::vector<Report>& reports) {
+  if (!options.sweep) {
+    if (options.json) {
+      WriteJson(out, reports.front());
+    } else {
+      WriteTable(out, reports.front(), console.bars);
+    }
+    return;
+  }
+  SweepReport sweep;
+  sweep.setting = options.sweep->setting;
+  for (std::size_t k = 0; k < runs.size(); ++k) sweep.runs.push_back({*runs[k].value, std::move(reports[k])});
+  if (options.json) {
+    WriteSweepJson(out, sweep);
+  } else {
+    WriteSweepTable(out, sweep);
+  }
+}
+
+int FightAndReport(const Options& options, std::ostream& out, std::ostream& err, const Console& console) {
+  const LoadedMatch loaded = LoadMatchOnce(options.folders);
+  if (!loaded.failure.empty()) {
+    err << kProgram << loaded.failure << " (card " << options.folders.cardPath << ", data "
+        << options.folders.dataDir << ")\n";
+    return kExitHostData;
+  }
+  std::vector<PlannedRun> runs;
+  const std::string refusal = PlanRuns(loaded.snapshot, options, runs);
+  if (!refusal.empty()) {
+    err << kProgram << refusal << '\n';
+    return kExitOptions;
+  }
+
+  const RunSettings settings = RunSettingsOf(options);
+  // One bar over every run of a sweep.
+  const std::uint64_t total = settings.bouts * runs.size();
+  std::uint64_t before = 0;
+  Progress progress;
+  if (console.showProgress) {
+    progress = [&err, &before, total](std::uint64_t done, std::uint64_t) {
+      err << ProgressLine(before + done, total) << std::flush;
+    };
+  }
+  std::vector<Report> reports;
+  for (const PlannedRun& run : runs) {
+    const RunResult result = FightBouts(run.snapshot, settings, progress);
+    before += settings.bouts;
+    if (!result.failure.empty()) {
+      if (console.showProgress) err << "\r" << std::string(ProgressLine(total, total).size(), ' ') << "\r";
+      err << kProgram << result.failure << " (seed " << settings.seed;
+      if (run.value) err << ", " << SweepOptionName(options.sweep->setting) << " " << *run.value;
+      err << ")\n";
+      return kExitHostData;
+    }
+    reports.push_back(ReportOf(loaded, run, settings, result));
+  }
+  if (console.showProgress) err << "\r" << std::string(ProgressLine(total, total).size(), ' ') << "\r" << std::flush;
+  WriteReports(out, options, console, runs, reports);
+  return kExitOk;
+}
+
 }  // namespace
 
 std::string ProgressLine(std::uint64_t done, std::uint64_t total) {
@@ -31,7 +156,7 @@ std::string ProgressLine(std::uint64_t done, std::uint64_t total) {
          "% " + std::to_string(done) + "/" + std::to_string(total) + " bouts";
 }
 
-int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool showProgress) {
+int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Console& console) {
   const ParsedOptions parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
     err << kProgram << parsed.error << " (see --help)\n";
@@ -46,47 +171,13 @@ int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::os
     out << VersionLine("pugnora-odds") << '\n';
     return kExitOk;
   }
-
-  const LoadedMatch loaded = LoadMatchOnce(options.folders);
-  if (!loaded.failure.empty()) {
-    err << kProgram << loaded.failure << " (card " << options.folders.cardPath << ", data "
-        << options.folders.dataDir << ")\n";
-    return kExitHostData;
+  if (!options.mergeFiles.empty()) {
+    const std::string refusal = MergeFiles(options.mergeFiles, out);
+    if (refusal.empty()) return kExitOk;
+    err << kProgram << "--merge: " << refusal << '\n';
+    return kExitOptions;
   }
-
-  RunSettings settings;
-  settings.folders = options.folders;
-  settings.bouts = options.bouts;
-  settings.seed = options.seedGiven ? options.seed : SeedFromTimeOfDay() & kClockSeedMask;
-  settings.threads = options.threads == 0 ? DefaultThreads() : options.threads;
-  settings.acceptOvertime = options.acceptOvertime;
-
-  Progress progress;
-  if (showProgress) {
-    progress = [&err](std::uint64_t done, std::uint64_t total) { err << ProgressLine(done, total) << std::flush; };
-  }
-  const RunResult result = FightBouts(loaded.snapshot, settings, progress);
-  if (showProgress) err << "\r" << std::string(ProgressLine(0, settings.bouts).size(), ' ') << "\r" << std::flush;
-  if (!result.failure.empty()) {
-    err << kProgram << result.failure << " (seed " << settings.seed << ")\n";
-    return kExitHostData;
-  }
-
-  Report report;
-  report.tally = result.tally;
-  report.names = {loaded.snapshot.fighter[1].name, loaded.snapshot.fighter[2].name};
-  report.roundCount = loaded.snapshot.roundCount;
-  report.roundMinutes = loaded.snapshot.roundMinutes;
-  report.seed = settings.seed;
-  report.threads = result.threads;
-  report.acceptOvertime = settings.acceptOvertime;
-  report.seconds = result.seconds;
-  if (options.json) {
-    WriteJson(out, report);
-  } else {
-    WriteTable(out, report);
-  }
-  return kExitOk;
+  return FightAndReport(options, out, err, console);
 }
 
 }  // namespace pugnora::odds

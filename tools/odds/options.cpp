@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -15,14 +17,58 @@ constexpr std::uint64_t kMaxBouts = 1'000'000'000'000;
 // More threads than any machine has cores would only add switching.
 constexpr std::uint64_t kMaxThreads = 1024;
 
-// A decimal whole number, digits only, the whole text.
-std::optional<std::uint64_t> WholeNumber(const std::string& text) {
+constexpr std::array<Setting, 3> kSweepable = {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits only, at least one.
+bool IsDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
+
+// Digits, and a point with more digits after them or not: "1", "1.5".
+bool IsDecimal(std::string_view text) {
+  const std::size_t point = text.find('.');
+  return point == std::string_view::npos ? IsDigits(text)
+                                         : IsDigits(text.substr(0, point)) && IsDigits(text.substr(point + 1));
+}
+
+// A decimal whole number that fits 64 bits, digits only, the whole text.
+std::optional<std::uint64_t> WholeNumber(std::string_view text) {
   std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
+  if (!IsDigits(text)) return std::nullopt;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// "NAME=A..B" or "NAME=A..B:STEP" with whole numbers A <= B and STEP >= 1,
+// giving at most kMaxSweepValues values; nothing when `text` is not one.
+std::optional<Sweep> ParseSweep(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  Sweep sweep;
+  const std::string name = text.substr(0, equals);
+  const auto setting = std::find_if(kSweepable.begin(), kSweepable.end(),
+                                    [&name](Setting s) { return SweepOptionName(s) == name; });
+  if (setting == kSweepable.end()) return std::nullopt;
+  sweep.setting = *setting;
+
+  std::string_view range = std::string_view(text).substr(equals + 1);
+  const std::size_t colon = range.find(':');
+  if (colon != std::string_view::npos) {
+    const auto step = WholeNumber(range.substr(colon + 1));
+    if (!step || *step == 0) return std::nullopt;
+    sweep.step = *step;
+    range = range.substr(0, colon);
+  }
+  const std::size_t dots = range.find("..");
+  if (dots == std::string_view::npos) return std::nullopt;
+  const auto first = WholeNumber(range.substr(0, dots));
+  const auto last = WholeNumber(range.substr(dots + 2));
+  if (!first || !last || *first > *last) return std::nullopt;
+  sweep.first = *first;
+  sweep.last = *last;
+  if ((sweep.last - sweep.first) / sweep.step >= kMaxSweepValues) return std::nullopt;
+  return sweep;
 }
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
@@ -44,6 +90,49 @@ void AddWholeNumber(CLI::App& app, const std::string& name, const std::string& t
       }));
 }
 
+// An option giving setting `s` for a what-if: a text that `good` accepts,
+// stored as the field of the settings line `field` makes of it.
+void AddWhatIf(CLI::App& app, Setting s, const std::string& typeName, const std::string& takes,
+               std::function<bool(const std::string&)> good, std::function<std::string(const std::string&)> field,
+               WhatIf& whatIf) {
+  app.add_option_function<std::string>(
+         OptionOf(s), [&whatIf, s, field](const std::string& value) { whatIf.field[IndexOf(s)] = field(value); })
+      ->type_name(typeName)
+      ->check(Check([takes, good](const std::string& value) {
+        return good(value) ? std::string() : "takes " + takes + ", not " + Quoted(value);
+      }));
+}
+
+void AddWhatIfs(CLI::App& app, WhatIf& whatIf) {
+  const auto same = [](const std::string& value) { return value; };
+  AddWhatIf(app, Setting::Rounds, "N", "a whole number", IsDigits, same, whatIf);
+  AddWhatIf(app, Setting::Minutes, "M", "a number of minutes such as 3 or 1.5", IsDecimal, same, whatIf);
+  AddWhatIf(app, Setting::KnockdownLimit, "K", "a whole number, 0 for none", IsDigits, same, whatIf);
+  AddWhatIf(
+      app, Setting::SavedByBell, "yes|no", "yes or no",
+      [](const std::string& value) { return value == "yes" || value == "no"; },
+      [](const std::string& value) { return std::string(value == "yes" ? "y" : "n"); }, whatIf);
+}
+
+// The options that fight, which --merge does not go with.
+constexpr std::array<const char*, 12> kFightingOptions = {
+    "--card",   "--data",    "--bouts",           "--first-bout",    "--seed",  "--threads",
+    "--overtime", "--rounds", "--minutes", "--knockdown-limit", "--saved-by-bell", "--sweep"};
+
+// What the options given say together that each alone does not.
+std::string CheckTogether(const CLI::App& app, const Options& options) {
+  if (!options.mergeFiles.empty()) {
+    for (const char* name : kFightingOptions) {
+      if (app.count(name) > 0) return "--merge does not go with " + std::string(name);
+    }
+  }
+  if (options.sweep && options.whatIf.Gives(options.sweep->setting)) {
+    return "--sweep " + SweepOptionName(options.sweep->setting) + " and " + OptionOf(options.sweep->setting) +
+           " both give the setting; give one";
+  }
+  return {};
+}
+
 // An option taking a text that must not be empty.
 void AddText(CLI::App& app, const std::string& name, const std::string& typeName, const std::string& what,
              std::string& target) {
@@ -62,6 +151,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   AddText(app, "--card", "PATH", "a path", options.folders.cardPath);
   AddText(app, "--data", "DIR", "a folder", options.folders.dataDir);
   AddWholeNumber(app, "--bouts", "N", 1, kMaxBouts, [&options](std::uint64_t n) { options.bouts = n; });
+  AddWholeNumber(app, "--first-bout", "F", 1, kMaxBouts, [&options](std::uint64_t n) { options.firstBout = n; });
   AddWholeNumber(app, "--seed", "S", 0, std::numeric_limits<std::uint64_t>::max(), [&options](std::uint64_t n) {
     options.seed = n;
     options.seedGiven = true;
@@ -75,12 +165,28 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return value == "accept" || value == "decline" ? std::string() : "takes accept or decline, not " + Quoted(value);
       }));
   app.add_flag("--json", options.json)->disable_flag_override();
+  AddWhatIfs(app, options.whatIf);
+  app.add_option_function<std::string>("--sweep", [&options](const std::string& value) { options.sweep = ParseSweep(value); })
+      ->type_name("NAME=A..B[:STEP]")
+      ->check(Check([](const std::string& value) {
+        return ParseSweep(value) ? std::string()
+                                 : "takes rounds=A..B, minutes=A..B or knockdown-limit=A..B, whole numbers A <= B, "
+                                   "and :STEP of 1 or more, at most " +
+                                       std::to_string(kMaxSweepValues) + " values, not " + Quoted(value);
+      }));
+  app.add_option("--merge", options.mergeFiles)
+      ->type_name("FILE...")
+      ->expected(1, std::numeric_limits<int>::max())
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(Check([](const std::string& value) { return value.empty() ? "needs file names" : std::string(); }));
   parsed.error = ParseArguments(app, args);
+  if (parsed.error.empty()) parsed.error = CheckTogether(app, options);
   return parsed;
 }
 
 std::string HelpText() {
   return R"(Usage: pugnora-odds [options]
+       pugnora-odds --merge FILE... [--json]
 
 Fights the bout of a match card many times over with the plugin's own
 readers and fight, without a screen, and reports how it is likely to go.
@@ -91,34 +197,76 @@ Options:
   --bouts N          how many bouts to fight, 1 or more (default 10000)
   --seed S           the seed, a whole number from 0 to 18446744073709551615;
                      without it the seed comes from the clock. The seed is
-                     printed, and the same card, data, seed and bout count
-                     give the same counts whatever the number of threads.
+                     printed, and the same card, data, settings, seed and
+                     bouts give the same counts whatever the number of threads.
   --threads T        how many threads fight, 1 to 1024 (default: one per core)
   --overtime accept|decline
                      the answer to the overtime round a draw offers
                      (default decline)
   --json             print one JSON object instead of the table
+  --rounds N         what-if: N rounds, a whole number
+  --minutes M        what-if: rounds of M minutes, a decimal number such as
+                     3 or 1.5
+  --knockdown-limit K
+                     what-if: K knockdowns in one round stop the bout, a
+                     whole number; 0 for no limit
+  --saved-by-bell yes|no
+                     what-if: whether the bell ends a count
+  --sweep NAME=A..B[:STEP]
+                     one run for each value A, A+STEP, ... up to B of the
+                     setting NAME (rounds, minutes or knockdown-limit), all
+                     with the same seed and bouts, one row a value: whole
+                     numbers, A <= B, STEP 1 or more (default 1), at most
+                     100 values; not with the what-if of the same setting
+  --first-bout F     fight bouts F to F+N-1 of the run the seed describes
+                     (default 1), the same bouts a single run fights: a
+                     shard of a run split across machines
+  --merge FILE...    add up the JSON of shards of one run (or of one sweep)
+                     into the JSON of the run over all their bouts; no
+                     other option goes with it
   -h, --help         print this help and exit
   --version          print the version and exit
+
+A what-if setting replaces the card's for the run, the fighters untouched;
+it is read as the card's settings line is, and refused when the plugin
+refuses it on a card (too many rounds for its tables, a round its clock
+cannot count through).
 
 Every wait is answered with a key that lets the fight go on and never
 cancels a knockout. While it runs, a progress bar is drawn on standard
 error when that is a terminal.
 
-The table gives each fighter's chance to win by points, knockout and
-technical knockout with 95% intervals, the draw chance, the chance of an
-injury with the mean cards out per injury, knockdowns scored and punches
-landed per bout, the round in which bouts end and the bouts per second.
+The table gives the settings fought with ("what-if:" and "card:"), each
+fighter's chance to win by points, knockout and technical knockout with 95%
+intervals, the draw chance, the chance of an injury with the mean cards out
+per injury, knockdowns scored and punches landed per bout, the round in
+which bouts end and the ways each fighter wins with bars as wide as the
+terminal (block characters in a UTF-8 locale, '#' otherwise), and the bouts
+per second. A sweep's table gives, for each value, both fighters' win
+chances with 95% intervals, the draw, knockout and technical knockout
+chances and the rounds fought per bout.
 
-The JSON object holds the counts: "bouts", "seed", "threads", "fighters"
-(per fighter "name", "wins", "byPoints", "byKnockout", "byTechnicalKnockout",
+The JSON object holds the counts: "bouts", "seed", "threads", "firstBout"
+and "lastBout" (the bouts fought), "match" (a digest of the card, the host
+data read and the settings), "overtime" ("accept" or "decline"), "settings"
+("minutes", "rounds", "knockdownLimit", "savedByBell"), "fighters" (per
+fighter "name", "wins", "byPoints", "byKnockout", "byTechnicalKnockout",
 "injured" bouts and the "cardsOut" they sum to), "draws", "overtimes" (bouts
 with an overtime round), "endRound" (bouts by the round they ended in),
 "knockdowns" and "punchesLanded" (totals per fighter, knockdowns counted for
 the fighter who scored them), "roundsFought", "seconds" and "boutsPerSecond".
+A sweep prints {"sweep": "rounds", "minutes" or "knockdownLimit", "runs":
+[{"value": V, ...the object of that run...}, ...]}.
 
-Exit status: 0 after a run, 1 when the host files or a bout fail, 2 for a bad
-command line.
+--merge refuses files of different matches, settings, seeds or overtime
+answers, and bout ranges that overlap or leave a gap; it merges sweeps value
+by value. The merged counts are those of one run over all the bouts; its
+"seconds" are the shards' added up, "boutsPerSecond" follows from them, and
+"threads" is the most any shard fought on.
+
+Exit status: 0 after a run or a merge, 1 when the host files or a bout
+fail, 2 for a bad command line, a what-if value the plugin refuses or files
+that --merge refuses.
 )";
 }
 

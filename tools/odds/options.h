@@ -1,22 +1,29 @@
 #pragma once
 // The command line of pugnora-odds.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "driver/command_line.h"
 #include "headless_platform.h"
+#include "sweep.h"
+#include "what_if.h"
 
 namespace pugnora::odds {
 
 struct Options {
   HostFolders folders;
   std::uint64_t bouts = 10000;
+  std::uint64_t firstBout = 1;  // bouts firstBout to firstBout + bouts - 1 are fought
   std::uint64_t seed = 0;
   bool seedGiven = false;  // else the seed comes from the clock
   unsigned threads = 0;    // 0: one per core
   bool acceptOvertime = false;
   bool json = false;
+  WhatIf whatIf;
+  std::optional<Sweep> sweep;
+  std::vector<std::string> mergeFiles;  // given: merge these instead of fighting
   StandardFlags flags;  // --help, --version
 };
 

@@ -1,8 +1,12 @@
 #include "report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include "sweep.h"
 
 namespace pugnora::odds {
 
@@ -11,6 +15,9 @@ namespace {
 constexpr double kZ = 1.959963984540054;  // the 97.5th percentile of the normal distribution
 constexpr std::size_t kLabelWidth = 26;
 constexpr std::size_t kMinColumnWidth = 24;
+constexpr std::size_t kShareWidth = 6;  // "100.0%"
+// Bars stay long enough to compare on the narrowest terminal.
+constexpr std::size_t kMinBarWidth = 10;
 
 std::string Format(const char* format, double value) {
   char buffer[64];
@@ -26,11 +33,17 @@ std::string Chance(std::uint64_t k, std::uint64_t n) {
   return Format("%.1f%%", 100 * Share(k, n)) + Format(" (%.1f", 100 * i.low) + Format("-%.1f)", 100 * i.high);
 }
 
+std::string Percent(std::uint64_t k, std::uint64_t n) { return Format("%5.1f%%", 100 * Share(k, n)); }
+
 // Three decimals, so that rare events such as knockdowns still show.
 std::string Mean(std::uint64_t sum, std::uint64_t n) { return n == 0 ? "-" : Format("%.3f", Share(sum, n)); }
 
 std::string Padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 // A row of the table: the label and one cell per fighter.
@@ -42,6 +55,15 @@ void FighterRow(std::ostream& out, const Report& r, std::size_t width, const cha
 std::string Plural(std::uint64_t n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
 
 std::string NumberJson(double v) { return std::isfinite(v) ? Format("%.6g", v) : "0"; }
+
+// The shortest text that reads back as the same float; null for a value
+// JSON cannot hold.
+std::string FloatJson(float v) {
+  if (!std::isfinite(v)) return "null";
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : "null";
+}
 
 template <typename Field>
 std::string PairJson(const Report& r, Field field) {
@@ -62,6 +84,142 @@ std::pair<std::size_t, std::size_t> EndRoundSpan(const Tally& t) {
   return {first, last};
 }
 
+// ---- the table's header ----
+
+std::string SettingPhrase(const MatchSettings& s, Setting setting) {
+  switch (setting) {
+    case Setting::Rounds:
+      return Format("%g round", s.rounds) + (s.rounds == 1 ? "" : "s");
+    case Setting::Minutes:
+      return Format("rounds of %g min", s.minutes);
+    case Setting::KnockdownLimit:
+      return s.knockdownLimit == 0 ? "no knockdown limit" : Format("knockdown limit %g", s.knockdownLimit);
+    case Setting::SavedByBell:
+      return s.savedByBell ? "saved by the bell" : "not saved by the bell";
+  }
+  return {};
+}
+
+// The settings a what-if gave on one line and those of the card on the
+// next, each line left out when it would be empty; `swept` is shown by the
+// sweep's rows instead.
+void WriteSettings(std::ostream& out, const MatchSettings& s, std::optional<Setting> swept = std::nullopt) {
+  constexpr std::array<Setting, kSettings> kOrder = {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit,
+                                                     Setting::SavedByBell};
+  for (const bool whatIf : {true, false}) {
+    std::string line;
+    for (const Setting setting : kOrder) {
+      if (setting == swept || s.whatIf[IndexOf(setting)] != whatIf) continue;
+      line += (line.empty() ? "" : ", ") + SettingPhrase(s, setting);
+    }
+    if (!line.empty()) out << (whatIf ? "what-if: " : "card: ") << line << '\n';
+  }
+}
+
+std::string Overtime(const Report& r) { return r.acceptOvertime ? "overtime accepted" : "overtime declined"; }
+
+// "20 bouts, seed 5, 2 threads" or, for a shard, "20 bouts (101 to 120),
+// ...", `each` after the bouts.
+std::string BoutsLine(const Report& r, const char* each = "") {
+  std::string text = Plural(r.tally.bouts, "bout") + each;
+  if (r.firstBout != 1) text += " (" + std::to_string(r.firstBout) + " to " + std::to_string(r.LastBout()) + ")";
+  return text + ", seed " + std::to_string(r.seed) + ", " + Plural(r.threads, "thread") + "\n";
+}
+
+// ---- shares with bars ----
+
+// Rows of a label, a share of the run's bouts, its count and a bar, under
+// headings; the bars of every row are drawn to one scale.
+class ShareRows {
+ public:
+  ShareRows(const Report& r, const BarStyle& style) : r_(r), style_(style) {}
+
+  void Heading(const std::string& text) { rows_.push_back({text, std::nullopt}); }
+  void Add(const std::string& label, std::uint64_t count) { rows_.push_back({label, count}); }
+
+  void Write(std::ostream& out) const {
+    std::uint64_t largest = 0;
+    for (const Row& row : rows_) largest = std::max(largest, row.count.value_or(0));
+    const std::size_t countWidth = std::to_string(largest).size();
+    const std::size_t used = kLabelWidth + kShareWidth + 2 + countWidth + 2;
+    const std::size_t barWidth = style_.columns > used + kMinBarWidth ? style_.columns - used : kMinBarWidth;
+    for (const Row& row : rows_) {
+      if (!row.count) {
+        out << row.label << '\n';
+        continue;
+      }
+      const std::string bar = Bar(Share(*row.count, r_.tally.bouts), barWidth, style_.utf8);
+      out << Padded(row.label, kLabelWidth) << Percent(*row.count, r_.tally.bouts) << "  "
+          << RightAligned(std::to_string(*row.count), countWidth) << (bar.empty() ? "" : "  " + bar) << '\n';
+    }
+  }
+
+ private:
+  struct Row {
+    std::string label;
+    std::optional<std::uint64_t> count;  // none for a heading
+  };
+  const Report& r_;
+  const BarStyle& style_;
+  std::vector<Row> rows_;
+};
+
+void AddEndRounds(ShareRows& rows, const Tally& t) {
+  rows.Heading("bouts ending in round");
+  const auto [first, last] = EndRoundSpan(t);
+  for (std::size_t round = first; round < last; ++round) rows.Add("  " + std::to_string(round), t.endRound[round]);
+}
+
+void AddWaysOfWinning(ShareRows& rows, const Report& r) {
+  rows.Heading("ways of winning");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const FighterTally& f = r.tally.fighter[i];
+    rows.Add("  " + r.names[i], f.wins);
+    rows.Add("    by points", f.byPoints);
+    rows.Add("    by knockout", f.byKnockout);
+    rows.Add("    by technical knockout", f.byTechnicalKnockout);
+  }
+}
+
+// ---- JSON ----
+
+// The members of a run's object, without its braces.
+std::string JsonMembers(const Report& r) {
+  const Tally& t = r.tally;
+  std::string json = "\"bouts\": " + std::to_string(t.bouts) + ", \"seed\": " + std::to_string(r.seed) +
+                     ", \"threads\": " + std::to_string(r.threads) + ", \"firstBout\": " + std::to_string(r.firstBout) +
+                     ", \"lastBout\": " + std::to_string(r.LastBout()) + ", \"match\": " + JsonString(r.match) +
+                     ", \"overtime\": " + (r.acceptOvertime ? "\"accept\"" : "\"decline\"") +
+                     ", \"settings\": " + SettingsJson(r.settings) + ", \"fighters\": [";
+  for (std::size_t i = 0; i < 2; ++i) {
+    const FighterTally& f = t.fighter[i];
+    json += std::string(i == 0 ? "" : ", ") + "{\"name\": " + JsonString(r.names[i]) +
+            ", \"wins\": " + std::to_string(f.wins) + ", \"byPoints\": " + std::to_string(f.byPoints) +
+            ", \"byKnockout\": " + std::to_string(f.byKnockout) +
+            ", \"byTechnicalKnockout\": " + std::to_string(f.byTechnicalKnockout) +
+            ", \"injured\": " + std::to_string(f.injured) + ", \"cardsOut\": " + std::to_string(f.cardsOut) + "}";
+  }
+  json += "], \"draws\": " + std::to_string(t.draws) + ", \"overtimes\": " + std::to_string(t.overtimes) +
+          ", \"endRound\": {";
+  const auto [first, last] = EndRoundSpan(t);
+  for (std::size_t round = first; round < last; ++round) {
+    json += std::string(round == first ? "" : ", ") + "\"" + std::to_string(round) +
+            "\": " + std::to_string(t.endRound[round]);
+  }
+  json += "}, \"knockdowns\": " + PairJson(r, [](const FighterTally& f) { return f.knockdowns; }) +
+          ", \"punchesLanded\": " + PairJson(r, [](const FighterTally& f) { return f.punchesLanded; }) +
+          ", \"roundsFought\": " + std::to_string(t.roundsFought) + ", \"seconds\": " + NumberJson(r.seconds) +
+          ", \"boutsPerSecond\": " + NumberJson(BoutsPerSecond(r));
+  return json;
+}
+
+// ---- the sweep's table ----
+
+std::uint64_t Knockouts(const Tally& t) { return t.fighter[0].byKnockout + t.fighter[1].byKnockout; }
+std::uint64_t TechnicalKnockouts(const Tally& t) {
+  return t.fighter[0].byTechnicalKnockout + t.fighter[1].byTechnicalKnockout;
+}
+
 }  // namespace
 
 Interval WilsonInterval(std::uint64_t k, std::uint64_t n) {
@@ -79,14 +237,14 @@ double BoutsPerSecond(const Report& r) {
   return r.seconds > 0 ? static_cast<double>(r.tally.bouts) / r.seconds : 0;
 }
 
-void WriteTable(std::ostream& out, const Report& r) {
+void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   const Tally& t = r.tally;
   const std::uint64_t n = t.bouts;
   const std::size_t width = std::max({kMinColumnWidth, r.names[0].size() + 2, r.names[1].size() + 2});
 
-  out << r.names[0] << " vs " << r.names[1] << ", " << Format("%g", r.roundCount) << " rounds of "
-      << Format("%g", r.roundMinutes) << " min, overtime " << (r.acceptOvertime ? "accepted" : "declined") << '\n';
-  out << Plural(n, "bout") << ", seed " << r.seed << ", " << Plural(r.threads, "thread") << "\n\n";
+  out << r.names[0] << " vs " << r.names[1] << ", " << Overtime(r) << '\n';
+  WriteSettings(out, r.settings);
+  out << BoutsLine(r) << '\n';
 
   out << Padded("", kLabelWidth) << Padded(r.names[0], width) << r.names[1] << '\n';
   FighterRow(out, r, width, "wins", [n](const FighterTally& f) { return Chance(f.wins, n); });
@@ -105,35 +263,67 @@ void WriteTable(std::ostream& out, const Report& r) {
   out << Padded("overtime round fought", kLabelWidth) << Chance(t.overtimes, n) << '\n';
   out << Padded("rounds fought per bout", kLabelWidth) << Mean(t.roundsFought, n) << "\n\n";
 
-  out << "bouts ending in round\n";
-  const auto [first, last] = EndRoundSpan(t);
-  for (std::size_t round = first; round < last; ++round) {
-    out << Padded("  " + std::to_string(round), kLabelWidth) << Format("%5.1f%%", 100 * Share(t.endRound[round], n))
-        << "  " << t.endRound[round] << '\n';
-  }
+  ShareRows shares(r, bars);
+  AddEndRounds(shares, t);
+  shares.Heading("");
+  AddWaysOfWinning(shares, r);
+  shares.Write(out);
   out << '\n' << Format("%.0f", BoutsPerSecond(r)) << " bouts per second (" << Format("%.2f", r.seconds) << " s)\n";
 }
 
-void WriteJson(std::ostream& out, const Report& r) {
-  const Tally& t = r.tally;
-  out << "{\"bouts\": " << t.bouts << ", \"seed\": " << r.seed << ", \"threads\": " << r.threads
-      << ", \"fighters\": [";
+void WriteJson(std::ostream& out, const Report& r) { out << "{" << JsonMembers(r) << "}\n"; }
+
+void WriteSweepTable(std::ostream& out, const SweepReport& s) {
+  if (s.runs.empty()) return;
+  const Report& first = s.runs.front().report;
+  out << first.names[0] << " vs " << first.names[1] << ", " << Overtime(first) << '\n';
+  out << "sweep of " << SweepOptionName(s.setting) << ": " << Plural(s.runs.size(), "value") << " from "
+      << s.runs.front().value << " to " << s.runs.back().value << '\n';
+  WriteSettings(out, first.settings, s.setting);
+  out << BoutsLine(first, " for each value") << '\n';
+
+  const std::string valueHeader = SweepOptionName(s.setting);
+  const std::size_t valueWidth = valueHeader.size() + 2;
+  std::array<std::string, 2> winHeaders;
+  std::size_t width = kMinColumnWidth - 4;
   for (std::size_t i = 0; i < 2; ++i) {
-    const FighterTally& f = t.fighter[i];
-    out << (i == 0 ? "" : ", ") << "{\"name\": " << JsonString(r.names[i]) << ", \"wins\": " << f.wins
-        << ", \"byPoints\": " << f.byPoints << ", \"byKnockout\": " << f.byKnockout
-        << ", \"byTechnicalKnockout\": " << f.byTechnicalKnockout << ", \"injured\": " << f.injured
-        << ", \"cardsOut\": " << f.cardsOut << "}";
+    winHeaders[i] = first.names[i] + " wins";
+    width = std::max(width, winHeaders[i].size() + 2);
   }
-  out << "], \"draws\": " << t.draws << ", \"overtimes\": " << t.overtimes << ", \"endRound\": {";
-  const auto [first, last] = EndRoundSpan(t);
-  for (std::size_t round = first; round < last; ++round) {
-    out << (round == first ? "" : ", ") << "\"" << round << "\": " << t.endRound[round];
+  constexpr std::size_t kShareColumn = kShareWidth + 2;
+  out << Padded(valueHeader, valueWidth) << Padded(winHeaders[0], width) << Padded(winHeaders[1], width)
+      << Padded("draw", kShareColumn) << Padded("KO", kShareColumn) << Padded("TKO", kShareColumn)
+      << "rounds per bout\n";
+  double seconds = 0;
+  std::uint64_t bouts = 0;
+  for (const SweepRun& run : s.runs) {
+    const Tally& t = run.report.tally;
+    const std::uint64_t n = t.bouts;
+    out << Padded(std::to_string(run.value), valueWidth) << Padded(Chance(t.fighter[0].wins, n), width)
+        << Padded(Chance(t.fighter[1].wins, n), width) << Padded(Percent(t.draws, n), kShareColumn)
+        << Padded(Percent(Knockouts(t), n), kShareColumn) << Padded(Percent(TechnicalKnockouts(t), n), kShareColumn)
+        << Mean(t.roundsFought, n) << '\n';
+    seconds += run.report.seconds;
+    bouts += n;
   }
-  out << "}, \"knockdowns\": " << PairJson(r, [](const FighterTally& f) { return f.knockdowns; })
-      << ", \"punchesLanded\": " << PairJson(r, [](const FighterTally& f) { return f.punchesLanded; })
-      << ", \"roundsFought\": " << t.roundsFought << ", \"seconds\": " << NumberJson(r.seconds)
-      << ", \"boutsPerSecond\": " << NumberJson(BoutsPerSecond(r)) << "}\n";
+  out << '\n'
+      << Format("%.0f", seconds > 0 ? static_cast<double>(bouts) / seconds : 0) << " bouts per second ("
+      << Format("%.2f", seconds) << " s)\n";
+}
+
+void WriteSweepJson(std::ostream& out, const SweepReport& s) {
+  out << "{\"sweep\": " << JsonString(SettingKey(s.setting)) << ", \"runs\": [";
+  for (std::size_t k = 0; k < s.runs.size(); ++k) {
+    out << (k == 0 ? "\n" : ",\n") << "{\"value\": " << s.runs[k].value << ", " << JsonMembers(s.runs[k].report)
+        << "}";
+  }
+  out << "\n]}\n";
+}
+
+std::string SettingsJson(const MatchSettings& s) {
+  return "{\"minutes\": " + FloatJson(s.minutes) + ", \"rounds\": " + FloatJson(s.rounds) +
+         ", \"knockdownLimit\": " + FloatJson(s.knockdownLimit) +
+         ", \"savedByBell\": " + (s.savedByBell ? "true" : "false") + "}";
 }
 
 std::string JsonString(const std::string& text) {

@@ -1,24 +1,40 @@
 #pragma once
 // The odds tool's two outputs: a table for people and a JSON object of the
-// counts for programs.
+// counts for programs, for one run or for the runs of a sweep.
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "bars.h"
 #include "tally.h"
+#include "what_if.h"
 
 namespace pugnora::odds {
 
 struct Report {
   Tally tally;
   std::array<std::string, 2> names;  // fighters 1 and 2
-  float roundCount = 0;              // as scheduled on the card
-  float roundMinutes = 0;
+  MatchSettings settings;
   std::uint64_t seed = 0;
+  std::uint64_t firstBout = 1;  // the bouts fought are firstBout to LastBout()
+  std::string match;            // the digest of what was fought (MatchDigest)
   unsigned threads = 0;
   bool acceptOvertime = false;
   double seconds = 0;
+
+  std::uint64_t LastBout() const { return firstBout + tally.bouts - 1; }
+};
+
+// A sweep's runs, one for each value of its setting, in order.
+struct SweepRun {
+  std::uint64_t value = 0;
+  Report report;
+};
+struct SweepReport {
+  Setting setting = Setting::Rounds;
+  std::vector<SweepRun> runs;
 };
 
 struct Interval {
@@ -31,8 +47,13 @@ Interval WilsonInterval(std::uint64_t k, std::uint64_t n);
 
 double BoutsPerSecond(const Report& r);
 
-void WriteTable(std::ostream& out, const Report& r);
+void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars = {});
 void WriteJson(std::ostream& out, const Report& r);
+void WriteSweepTable(std::ostream& out, const SweepReport& s);
+void WriteSweepJson(std::ostream& out, const SweepReport& s);
+
+// The "settings" object of the JSON.
+std::string SettingsJson(const MatchSettings& s);
 
 // `text` as a JSON string, quotes included. Names are raw bytes from the
 // card; every byte outside printable ASCII is written as the escape \u00XX

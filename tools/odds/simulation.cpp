@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/match_flow.h"
+#include "match_digest.h"
 
 namespace pugnora::odds {
 
@@ -29,12 +30,13 @@ std::uint64_t ChunkSize(std::uint64_t bouts, unsigned threads) {
 
 // The work shared by the threads of one run.
 struct SharedRun {
-  SharedRun(const Bout& s, const RunSettings& r, std::uint64_t c) : snapshot(s), settings(r), chunk(c) {}
+  SharedRun(const Bout& s, const RunSettings& r, std::uint64_t c)
+      : snapshot(s), settings(r), chunk(c), nextBout(r.firstBout) {}
 
   const Bout& snapshot;
   const RunSettings& settings;
   std::uint64_t chunk;
-  std::atomic<std::uint64_t> nextBout{1};
+  std::atomic<std::uint64_t> nextBout;
   std::atomic<std::uint64_t> done{0};
   std::atomic<unsigned> running{0};
   std::mutex finishedMutex;
@@ -60,7 +62,7 @@ void Worker(SharedRun& run, Tally& result) {
   HeadlessPlatform platform(run.settings.folders, run.settings.acceptOvertime);
   Bout work;
   Tally tally;
-  const std::uint64_t last = run.settings.bouts;
+  const std::uint64_t last = run.settings.firstBout + run.settings.bouts - 1;
   for (;;) {
     const std::uint64_t first = run.nextBout.fetch_add(run.chunk);
     if (first > last || first > run.firstFailure.load()) break;
@@ -79,7 +81,7 @@ void Worker(SharedRun& run, Tally& result) {
 }  // namespace
 
 LoadedMatch LoadMatchOnce(const HostFolders& folders) {
-  HeadlessPlatform platform(folders, false);
+  DigestingPlatform platform(folders);
   LoadedMatch loaded;
   Bout& b = loaded.snapshot;
   b.platform = &platform;
@@ -89,6 +91,7 @@ LoadedMatch LoadMatchOnce(const HostFolders& folders) {
     loaded.failure = end.cause.empty() ? "the host files could not be loaded" : end.cause;
   }
   b.platform = nullptr;
+  loaded.filesDigest = platform.FilesDigest();
   b.rosterName = {};
   b.rosterOffset = {};
   b.moveOffset = {};

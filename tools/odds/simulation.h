@@ -14,8 +14,9 @@
 namespace pugnora::odds {
 
 struct LoadedMatch {
-  Bout snapshot;        // the bout as loaded, before its repertoire fill
-  std::string failure;  // why the host files could not be loaded; empty when they were
+  Bout snapshot;            // the bout as loaded, before its repertoire fill
+  std::string filesDigest;  // of every file read, for MatchDigest
+  std::string failure;      // why the host files could not be loaded; empty when they were
 };
 
 // Reads the host files and the card once with the plugin's own readers.
@@ -26,6 +27,7 @@ LoadedMatch LoadMatchOnce(const HostFolders& folders);
 struct RunSettings {
   HostFolders folders;
   std::uint64_t bouts = 10000;
+  std::uint64_t firstBout = 1;  // the number of the first bout fought
   std::uint64_t seed = 0;
   unsigned threads = 1;
   bool acceptOvertime = false;
@@ -42,8 +44,10 @@ struct RunResult {
 // Called now and then from the calling thread with the bouts finished.
 using Progress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 
-// Fights bouts 1 to settings.bouts from the snapshot. A failing bout stops
-// the run; the counts are then incomplete and only the failure matters.
+// Fights bouts firstBout to firstBout + bouts - 1 from the snapshot, so that
+// runs of consecutive ranges fight between them the bouts of one run over
+// all of them. A failing bout stops the run; the counts are then incomplete
+// and only the failure matters.
 RunResult FightBouts(const Bout& snapshot, const RunSettings& settings, const Progress& progress = {});
 
 // One bout: bout number `number` of a run seeded with `seed`, fought on

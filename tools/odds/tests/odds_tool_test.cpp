@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 #include "driver/command_line.h"
@@ -24,7 +25,7 @@ struct ToolRun {
 ToolRun RunTool(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunOddsTool(args, out, err, false);
+  const int status = RunOddsTool(args, out, err, Console{});
   return {status, out.str(), err.str()};
 }
 
@@ -102,7 +103,10 @@ TEST(OddsTool, ReportsTheTableOrTheJson) {
                                          "--seed", "5", "--threads", "2"};
   ToolRun run = RunTool(args);
   EXPECT_EQ(run.status, kExitOk) << run.err;
-  EXPECT_EQ(run.out.rfind("Alpha vs Bravo, 3 rounds of 1 min, overtime declined\n20 bouts, seed 5, 2 threads\n", 0),
+  EXPECT_EQ(run.out.rfind("Alpha vs Bravo, overtime declined\n"
+                          "card: 3 rounds, rounds of 1 min, knockdown limit 3, not saved by the bell\n"
+                          "20 bouts, seed 5, 2 threads\n",
+                          0),
             0u)
       << run.out;
   EXPECT_EQ(run.err, "");
@@ -111,7 +115,10 @@ TEST(OddsTool, ReportsTheTableOrTheJson) {
   json.push_back("--json");
   run = RunTool(json);
   EXPECT_EQ(run.status, kExitOk) << run.err;
-  EXPECT_EQ(run.out.rfind("{\"bouts\": 20, \"seed\": 5, \"threads\": 2, \"fighters\": [{\"name\": \"Alpha\"", 0), 0u)
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("^\\{\"bouts\": 20, \"seed\": 5, \"threads\": 2, \"firstBout\": 1, "
+                                                   "\"lastBout\": 20, \"match\": \"[0-9a-f]{32}\", \"overtime\": \"decline\", "
+                                                   "\"settings\": \\{\"minutes\": 1, \"rounds\": 3, \"knockdownLimit\": 3, "
+                                                   "\"savedByBell\": false\\}, \"fighters\": \\[\\{\"name\": \"Alpha\"")))
       << run.out;
 }
 

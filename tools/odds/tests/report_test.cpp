@@ -39,8 +39,7 @@ Report SampleReport() {
   t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
   t.fighter[1] = {3, 3, 0, 0, 4, 11, 2, 100};
   r.names = {"Ace \"One\"", "Bo"};
-  r.roundCount = 3;
-  r.roundMinutes = 1;
+  r.match = "0123456789abcdef0123456789abcdef";
   r.seed = 42;
   r.threads = 4;
   r.seconds = 0.5;
@@ -51,7 +50,10 @@ TEST(WriteJson, ExactlyTheCountsAsOneObject) {
   std::ostringstream out;
   WriteJson(out, SampleReport());
   EXPECT_EQ(out.str(),
-            "{\"bouts\": 10, \"seed\": 42, \"threads\": 4, \"fighters\": ["
+            "{\"bouts\": 10, \"seed\": 42, \"threads\": 4, \"firstBout\": 1, \"lastBout\": 10, "
+            "\"match\": \"0123456789abcdef0123456789abcdef\", \"overtime\": \"decline\", "
+            "\"settings\": {\"minutes\": 1, \"rounds\": 3, \"knockdownLimit\": 3, \"savedByBell\": false}, "
+            "\"fighters\": ["
             "{\"name\": \"Ace \\\"One\\\"\", \"wins\": 5, \"byPoints\": 3, \"byKnockout\": 1, "
             "\"byTechnicalKnockout\": 1, \"injured\": 2, \"cardsOut\": 9}, "
             "{\"name\": \"Bo\", \"wins\": 3, \"byPoints\": 3, \"byKnockout\": 0, \"byTechnicalKnockout\": 0, "
@@ -73,7 +75,8 @@ TEST(WriteTable, ShowsChancesWithIntervalsAndTheRoundsBoutsEndIn) {
   WriteTable(out, SampleReport());
   const std::string text = out.str();
   for (const char* piece :
-       {"Ace \"One\" vs Bo, 3 rounds of 1 min, overtime declined", "10 bouts, seed 42, 4 threads",
+       {"Ace \"One\" vs Bo, overtime declined\ncard: 3 rounds, rounds of 1 min, knockdown limit 3, not saved by the bell\n"
+        "10 bouts, seed 42, 4 threads\n",
         "50.0% (23.7-76.3)", "draw                      20.0% (5.7-51.0)", "mean cards out per injury 4.500",
         "2.750", "punches landed per bout   12.000", "rounds fought per bout    2.400", "  3                        70.0%  7",
         "20 bouts per second (0.50 s)"}) {

@@ -1,0 +1,400 @@
+#include "merge.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "sweep.h"
+
+namespace pugnora::odds {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The rounds a card can schedule, and the overtime round after them.
+constexpr std::uint64_t kMaxEndRound = 9999;
+
+// What makes a JSON not one the tool wrote.
+struct NotOdds : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
+
+// The members of one object, each taken once; a member nobody takes is
+// refused, so that no count of a newer or an edited file is dropped
+// unseen.
+class Members {
+ public:
+  Members(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
+    if (!object.is_object()) throw NotOdds(Where() + "not an object");
+  }
+
+  const Json& Take(const std::string& key) {
+    const auto found = object_.find(key);
+    if (found == object_.end()) throw NotOdds(Where() + Quoted(key) + " is missing");
+    taken_.insert(key);
+    return *found;
+  }
+
+  std::uint64_t Count(const std::string& key) { return CountOf(Take(key), key); }
+
+  std::string Text(const std::string& key) {
+    const Json& value = Take(key);
+    if (!value.is_string()) throw NotOdds(Where() + Quoted(key) + " is not a string");
+    return value.get<std::string>();
+  }
+
+  double Number(const std::string& key) {
+    const Json& value = Take(key);
+    if (!value.is_number()) throw NotOdds(Where() + Quoted(key) + " is not a number");
+    return value.get<double>();
+  }
+
+  // A setting: a number, or null for one that JSON cannot hold.
+  float SettingValue(const std::string& key) {
+    const Json& value = Take(key);
+    if (value.is_null()) return std::numeric_limits<float>::quiet_NaN();
+    if (!value.is_number()) throw NotOdds(Where() + Quoted(key) + " is not a number");
+    return value.get<float>();
+  }
+
+  bool Flag(const std::string& key) {
+    const Json& value = Take(key);
+    if (!value.is_boolean()) throw NotOdds(Where() + Quoted(key) + " is not true or false");
+    return value.get<bool>();
+  }
+
+  std::uint64_t CountOf(const Json& value, const std::string& key) const {
+    if (!value.is_number_unsigned()) throw NotOdds(Where() + Quoted(key) + " is not a whole number");
+    return value.get<std::uint64_t>();
+  }
+
+  std::string Where() const { return where_.empty() ? "" : where_ + ": "; }
+
+  void Finish() const {
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+      if (taken_.count(it.key()) == 0) throw NotOdds(Where() + "unknown key " + Quoted(it.key()));
+    }
+  }
+
+ private:
+  const Json& object_;
+  std::string where_;
+  std::set<std::string> taken_;
+};
+
+// The card's raw bytes back from a name the tool wrote, whose bytes
+// outside printable ASCII it escaped one by one as \u00XX.
+std::string RawBytes(const std::string& utf8, const std::string& where) {
+  std::string raw;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      raw += utf8[i];
+    } else if ((byte == 0xc2 || byte == 0xc3) && i + 1 < utf8.size()) {
+      raw += static_cast<char>(((byte & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3f));
+    } else {
+      throw NotOdds(where + ": a character the tool never writes in a name");
+    }
+  }
+  return raw;
+}
+
+std::array<std::uint64_t, 2> ReadPair(Members& m, const std::string& key) {
+  const Json& pair = m.Take(key);
+  if (!pair.is_array() || pair.size() != 2) throw NotOdds(m.Where() + Quoted(key) + " is not a pair");
+  return {m.CountOf(pair[0], key), m.CountOf(pair[1], key)};
+}
+
+void ReadFighter(const Json& object, std::size_t i, Report& r) {
+  Members m(object, "fighter " + std::to_string(i + 1));
+  FighterTally& f = r.tally.fighter[i];
+  r.names[i] = RawBytes(m.Text("name"), m.Where() + Quoted("name"));
+  f.wins = m.Count("wins");
+  f.byPoints = m.Count("byPoints");
+  f.byKnockout = m.Count("byKnockout");
+  f.byTechnicalKnockout = m.Count("byTechnicalKnockout");
+  f.injured = m.Count("injured");
+  f.cardsOut = m.Count("cardsOut");
+  m.Finish();
+}
+
+std::vector<std::uint64_t> ReadEndRounds(Members& m) {
+  const Json& rounds = m.Take("endRound");
+  if (!rounds.is_object()) throw NotOdds(m.Where() + "\"endRound\" is not an object");
+  std::vector<std::uint64_t> endRound;
+  for (auto it = rounds.begin(); it != rounds.end(); ++it) {
+    const std::string& key = it.key();
+    const bool digits = !key.empty() && key.size() <= 4 && std::all_of(key.begin(), key.end(), [](char c) {
+      return c >= '0' && c <= '9';
+    });
+    // As the tool writes a round: no leading zero, and no more than a card can reach.
+    if (!digits || std::to_string(std::stoull(key)) != key || std::stoull(key) > kMaxEndRound) {
+      throw NotOdds(m.Where() + "\"endRound\" has a round " + Quoted(key));
+    }
+    const auto round = static_cast<std::size_t>(std::stoull(key));
+    if (endRound.size() <= round) endRound.resize(round + 1);
+    endRound[round] = m.CountOf(it.value(), "endRound");
+  }
+  return endRound;
+}
+
+void ReadSettings(Members& run, MatchSettings& s) {
+  Members m(run.Take("settings"), run.Where() + "settings");
+  s.minutes = m.SettingValue("minutes");
+  s.rounds = m.SettingValue("rounds");
+  s.knockdownLimit = m.SettingValue("knockdownLimit");
+  s.savedByBell = m.Flag("savedByBell");
+  m.Finish();
+}
+
+// Every member of a run's object but those `m` has taken already.
+void ReadRunMembers(Members& m, Report& r) {
+  Tally& t = r.tally;
+  t.bouts = m.Count("bouts");
+  r.seed = m.Count("seed");
+  r.threads = static_cast<unsigned>(std::min<std::uint64_t>(m.Count("threads"), std::numeric_limits<unsigned>::max()));
+  r.firstBout = m.Count("firstBout");
+  const std::uint64_t lastBout = m.Count("lastBout");
+  if (r.firstBout == 0 || lastBout < r.firstBout || lastBout - r.firstBout + 1 != t.bouts) {
+    throw NotOdds(m.Where() + "bouts " + std::to_string(r.firstBout) + " to " + std::to_string(lastBout) + " are not " +
+                  std::to_string(t.bouts) + " bouts");
+  }
+  r.match = m.Text("match");
+  const std::string overtime = m.Text("overtime");
+  if (overtime != "accept" && overtime != "decline") throw NotOdds(m.Where() + "\"overtime\" is " + Quoted(overtime));
+  r.acceptOvertime = overtime == "accept";
+  ReadSettings(m, r.settings);
+  const Json& fighters = m.Take("fighters");
+  if (!fighters.is_array() || fighters.size() != 2) throw NotOdds(m.Where() + "\"fighters\" is not two fighters");
+  for (std::size_t i = 0; i < 2; ++i) ReadFighter(fighters[i], i, r);
+  t.draws = m.Count("draws");
+  t.overtimes = m.Count("overtimes");
+  t.endRound = ReadEndRounds(m);
+  const auto knockdowns = ReadPair(m, "knockdowns");
+  const auto punches = ReadPair(m, "punchesLanded");
+  for (std::size_t i = 0; i < 2; ++i) {
+    t.fighter[i].knockdowns = knockdowns[i];
+    t.fighter[i].punchesLanded = punches[i];
+  }
+  t.roundsFought = m.Count("roundsFought");
+  r.seconds = m.Number("seconds");
+  m.Number("boutsPerSecond");  // follows from the bouts and the seconds
+  m.Finish();
+}
+
+void ReadRun(const Json& json, Report& r) {
+  Members m(json, "");
+  ReadRunMembers(m, r);
+}
+
+std::optional<Setting> SweptSetting(const std::string& key) {
+  for (const Setting s : {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit}) {
+    if (SettingKey(s) == key) return s;
+  }
+  return std::nullopt;
+}
+
+void ReadSweep(const Json& json, SweepReport& sweep) {
+  Members m(json, "");
+  const std::string key = m.Text("sweep");
+  const auto setting = SweptSetting(key);
+  if (!setting) throw NotOdds("\"sweep\" is " + Quoted(key));
+  sweep.setting = *setting;
+  const Json& runs = m.Take("runs");
+  if (!runs.is_array() || runs.empty()) throw NotOdds("\"runs\" is not a list of runs");
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    Members run(runs[k], "run " + std::to_string(k + 1));
+    SweepRun swept;
+    swept.value = run.Count("value");
+    ReadRunMembers(run, swept.report);
+    sweep.runs.push_back(std::move(swept));
+  }
+  m.Finish();
+}
+
+Json Parse(const std::string& text) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    throw NotOdds("not JSON (a syntax error at byte " + std::to_string(e.byte) + ")");
+  }
+}
+
+// ---- merging ----
+
+// A file's run, named by its path for the refusals.
+struct Shard {
+  std::string path;
+  Report report;
+};
+
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string Range(const Report& r) {
+  return "bouts " + std::to_string(r.firstBout) + " to " + std::to_string(r.LastBout());
+}
+
+void CheckSameMatch(const Shard& a, const Shard& b) {
+  const std::string both = a.path + " and " + b.path;
+  if (a.report.seed != b.report.seed) {
+    throw Refused(both + " have different seeds (" + std::to_string(a.report.seed) + " and " +
+                  std::to_string(b.report.seed) + ")");
+  }
+  if (a.report.acceptOvertime != b.report.acceptOvertime) {
+    throw Refused(both + " answer the overtime offer differently (" +
+                  (a.report.acceptOvertime ? "accept and decline)" : "decline and accept)"));
+  }
+  const std::string settings = SettingsJson(a.report.settings);
+  if (SettingsJson(b.report.settings) != settings) {
+    throw Refused(both + " are fought with different settings (" + settings + " and " +
+                  SettingsJson(b.report.settings) + ")");
+  }
+  if (a.report.match != b.report.match) {
+    throw Refused(both + " are of different matches: card or host data (" + a.report.match + " and " +
+                  b.report.match + ")");
+  }
+}
+
+// The shards in bout order, each starting where the one before ends.
+void CheckRanges(std::vector<const Shard*> shards) {
+  std::stable_sort(shards.begin(), shards.end(),
+                   [](const Shard* a, const Shard* b) { return a->report.firstBout < b->report.firstBout; });
+  for (std::size_t k = 1; k < shards.size(); ++k) {
+    const Shard& a = *shards[k - 1];
+    const Shard& b = *shards[k];
+    if (b.report.firstBout <= a.report.LastBout()) {
+      throw Refused(a.path + " (" + Range(a.report) + ") and " + b.path + " (" + Range(b.report) + ") overlap");
+    }
+    if (b.report.firstBout != a.report.LastBout() + 1) {
+      throw Refused(a.path + " ends at bout " + std::to_string(a.report.LastBout()) + " and " + b.path +
+                    " starts at bout " + std::to_string(b.report.firstBout) + ": bouts " +
+                    std::to_string(a.report.LastBout() + 1) + " to " + std::to_string(b.report.firstBout - 1) +
+                    " are in neither");
+    }
+  }
+}
+
+// The counts add up as those of a run's threads do. What is not a count:
+// the seconds are those the shards took together, one after another, and
+// the threads the most any of them fought on.
+Report MergeRuns(const std::vector<Shard>& shards) {
+  std::vector<const Shard*> order;
+  for (const Shard& shard : shards) {
+    CheckSameMatch(shards.front(), shard);
+    order.push_back(&shard);
+  }
+  CheckRanges(order);
+  Report merged = shards.front().report;
+  merged.tally = {};
+  merged.seconds = 0;
+  for (const Shard& shard : shards) {
+    merged.tally.Merge(shard.report.tally);
+    merged.firstBout = std::min(merged.firstBout, shard.report.firstBout);
+    merged.threads = std::max(merged.threads, shard.report.threads);
+    merged.seconds += shard.report.seconds;
+  }
+  return merged;
+}
+
+std::vector<std::uint64_t> ValuesOf(const SweepReport& s) {
+  std::vector<std::uint64_t> values;
+  for (const SweepRun& run : s.runs) values.push_back(run.value);
+  return values;
+}
+
+SweepReport MergeSweeps(const std::vector<std::string>& paths, const std::vector<SweepReport>& sweeps) {
+  const SweepReport& first = sweeps.front();
+  for (std::size_t f = 1; f < sweeps.size(); ++f) {
+    const std::string both = paths.front() + " and " + paths[f];
+    if (sweeps[f].setting != first.setting) {
+      throw Refused(both + " sweep different settings (" + SettingKey(first.setting) + " and " +
+                    SettingKey(sweeps[f].setting) + ")");
+    }
+    if (ValuesOf(sweeps[f]) != ValuesOf(first)) throw Refused(both + " sweep different values");
+  }
+  SweepReport merged;
+  merged.setting = first.setting;
+  for (std::size_t k = 0; k < first.runs.size(); ++k) {
+    std::vector<Shard> shards;
+    for (std::size_t f = 0; f < sweeps.size(); ++f) shards.push_back({paths[f], sweeps[f].runs[k].report});
+    try {
+      merged.runs.push_back({first.runs[k].value, MergeRuns(shards)});
+    } catch (const Refused& refused) {
+      throw Refused(SweepOptionName(first.setting) + " " + std::to_string(first.runs[k].value) + ": " +
+                    refused.what());
+    }
+  }
+  return merged;
+}
+
+std::string ReadFileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) throw Refused(path + ": cannot be read");
+  return text.str();
+}
+
+}  // namespace
+
+std::string ReadRunJson(const std::string& text, Report& report) {
+  try {
+    ReadRun(Parse(text), report);
+  } catch (const NotOdds& e) {
+    return std::string("not the JSON of a run: ") + e.what();
+  }
+  return {};
+}
+
+std::string ReadSweepJson(const std::string& text, SweepReport& sweep) {
+  try {
+    ReadSweep(Parse(text), sweep);
+  } catch (const NotOdds& e) {
+    return std::string("not the JSON of a sweep: ") + e.what();
+  }
+  return {};
+}
+
+std::string MergeFiles(const std::vector<std::string>& paths, std::ostream& out) {
+  try {
+    std::vector<Shard> runs;
+    std::vector<SweepReport> sweeps;
+    for (const std::string& path : paths) {
+      try {
+        const Json json = Parse(ReadFileText(path));
+        const bool sweep = json.is_object() && json.contains("sweep");
+        if ((!runs.empty() && sweep) || (!sweeps.empty() && !sweep)) {
+          throw Refused(paths.front() + (sweep ? " is a run and " : " is a sweep and ") + path +
+                        (sweep ? " a sweep" : " a run"));
+        }
+        if (sweep) {
+          ReadSweep(json, sweeps.emplace_back());
+        } else {
+          ReadRun(json, runs.emplace_back(Shard{path, {}}).report);
+        }
+      } catch (const NotOdds& e) {
+        throw Refused(path + ": not the JSON of a run or a sweep: " + e.what());
+      }
+    }
+    if (sweeps.empty()) {
+      WriteJson(out, MergeRuns(runs));
+    } else {
+      WriteSweepJson(out, MergeSweeps(paths, sweeps));
+    }
+  } catch (const Refused& refused) {
+    return refused.what();
+  }
+  return {};
+}
+
+}  // namespace pugnora::odds
