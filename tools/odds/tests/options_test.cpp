@@ -17,6 +17,10 @@ TEST(Options, DefaultsWithoutArguments) {
   EXPECT_FALSE(p.options.json);
   EXPECT_FALSE(p.options.flags.help);
   EXPECT_FALSE(p.options.flags.version);
+  EXPECT_EQ(p.options.firstBout, 1u);
+  for (std::size_t k = 0; k < kSettings; ++k) EXPECT_FALSE(p.options.whatIf.field[k].has_value());
+  EXPECT_FALSE(p.options.sweep.has_value());
+  EXPECT_TRUE(p.options.mergeFiles.empty());
 }
 
 TEST(Options, EveryOptionInBothForms) {
@@ -31,6 +35,64 @@ TEST(Options, EveryOptionInBothForms) {
   EXPECT_EQ(p.options.threads, 3u);
   EXPECT_TRUE(p.options.acceptOvertime);
   EXPECT_TRUE(p.options.json);
+}
+
+// What-if values are kept as the card's settings line would hold them.
+TEST(Options, WhatIfsSweepsAndShardsInBothForms) {
+  const ParsedOptions p = ParseOptions({"--rounds", "012", "--minutes=1.5", "--knockdown-limit", "0",
+                                        "--saved-by-bell=yes", "--first-bout=1001"});
+  ASSERT_EQ(p.error, "");
+  const WhatIf& w = p.options.whatIf;
+  EXPECT_EQ(w.field[IndexOf(Setting::Rounds)], "012");
+  EXPECT_EQ(w.field[IndexOf(Setting::Minutes)], "1.5");
+  EXPECT_EQ(w.field[IndexOf(Setting::KnockdownLimit)], "0");
+  EXPECT_EQ(w.field[IndexOf(Setting::SavedByBell)], "y");
+  EXPECT_EQ(ParseOptions({"--saved-by-bell", "no"}).options.whatIf.field[IndexOf(Setting::SavedByBell)], "n");
+  EXPECT_EQ(p.options.firstBout, 1001u);
+  const ParsedOptions sweep = ParseOptions({"--rounds", "5", "--sweep=minutes=1..9:4"});
+  ASSERT_EQ(sweep.error, "");
+  ASSERT_TRUE(sweep.options.sweep.has_value());
+  EXPECT_EQ(sweep.options.sweep->setting, Setting::Minutes);
+  EXPECT_EQ(sweep.options.sweep->Values(), (std::vector<std::uint64_t>{1, 5, 9}));
+}
+
+TEST(Options, SweepsOfEverySettingAndTheirValues) {
+  struct Case {
+    const char* sweep;
+    Setting setting;
+    std::vector<std::uint64_t> values;
+  } cases[] = {
+      {"rounds=1..5", Setting::Rounds, {1, 2, 3, 4, 5}},
+      {"rounds=3..3", Setting::Rounds, {3}},
+      {"minutes=1..12:5", Setting::Minutes, {1, 6, 11}},
+      {"knockdown-limit=0..3:3", Setting::KnockdownLimit, {0, 3}},
+      {"knockdown-limit=1..2:7", Setting::KnockdownLimit, {1}},
+      // The largest sweep, and one at the top of the numbers that never wraps.
+      {"rounds=1..100", Setting::Rounds, {}},
+      {"rounds=18446744073709551610..18446744073709551615:4", Setting::Rounds,
+       {18446744073709551610u, 18446744073709551614u}},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions p = ParseOptions({"--sweep", c.sweep});
+    ASSERT_EQ(p.error, "") << c.sweep;
+    ASSERT_TRUE(p.options.sweep.has_value()) << c.sweep;
+    EXPECT_EQ(p.options.sweep->setting, c.setting) << c.sweep;
+    const std::vector<std::uint64_t> values = p.options.sweep->Values();
+    if (c.values.empty()) {
+      EXPECT_EQ(values.size(), kMaxSweepValues) << c.sweep;
+    } else {
+      EXPECT_EQ(values, c.values) << c.sweep;
+    }
+  }
+}
+
+TEST(Options, MergeTakesEveryFileAndOnlyJsonBeside) {
+  ParsedOptions p = ParseOptions({"--merge", "a.json", "b.json", "c.json", "--json"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.mergeFiles, (std::vector<std::string>{"a.json", "b.json", "c.json"}));
+  p = ParseOptions({"--merge=a.json", "--merge", "b.json"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.mergeFiles, (std::vector<std::string>{"a.json", "b.json"}));
 }
 
 TEST(Options, ALaterOptionOverridesAnEarlierOne) {
@@ -58,10 +120,16 @@ TEST(Options, AnOverriddenValueMustStillBeGood) {
             "--bouts: takes a whole number from 1 to 1000000000000, not '0'");
 }
 
+std::string BadSweep(const std::string& value) {
+  return "--sweep: takes rounds=A..B, minutes=A..B or knockdown-limit=A..B, whole numbers A <= B, and :STEP of 1 or "
+         "more, at most 100 values, not '" +
+         value + "'";
+}
+
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
-    const char* error;
+    std::string error;
   } cases[] = {
       {{"--bouts", "0"}, "--bouts: takes a whole number from 1 to 1000000000000, not '0'"},
       {{"--bouts", "-5"}, "--bouts: takes a whole number from 1 to 1000000000000, not '-5'"},
@@ -86,6 +154,32 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--bout", "5"}, "unknown option '--bout'"},
       {{"-j"}, "unknown option '-j'"},
       {{"card.cnf"}, "unexpected argument 'card.cnf'"},
+      {{"--rounds", "-1"}, "--rounds: takes a whole number, not '-1'"},
+      {{"--rounds", "2.5"}, "--rounds: takes a whole number, not '2.5'"},
+      {{"--rounds", ""}, "--rounds: takes a whole number, not ''"},
+      {{"--minutes", "1e3"}, "--minutes: takes a number of minutes such as 3 or 1.5, not '1e3'"},
+      {{"--minutes", ".5"}, "--minutes: takes a number of minutes such as 3 or 1.5, not '.5'"},
+      {{"--minutes", "2."}, "--minutes: takes a number of minutes such as 3 or 1.5, not '2.'"},
+      {{"--minutes", "-1"}, "--minutes: takes a number of minutes such as 3 or 1.5, not '-1'"},
+      {{"--minutes", "1@@2"}, "--minutes: takes a number of minutes such as 3 or 1.5, not '1@@2'"},
+      {{"--knockdown-limit", "off"}, "--knockdown-limit: takes a whole number, 0 for none, not 'off'"},
+      {{"--saved-by-bell", "y"}, "--saved-by-bell: takes yes or no, not 'y'"},
+      {{"--first-bout", "0"}, "--first-bout: takes a whole number from 1 to 1000000000000, not '0'"},
+      {{"--sweep", "rounds=5..1"}, BadSweep("rounds=5..1")},
+      {{"--sweep", "rounds=1..5:0"}, BadSweep("rounds=1..5:0")},
+      {{"--sweep", "rounds=1..101"}, BadSweep("rounds=1..101")},
+      {{"--sweep", "rounds=1-5"}, BadSweep("rounds=1-5")},
+      {{"--sweep", "rounds=1..5:"}, BadSweep("rounds=1..5:")},
+      {{"--sweep", "minutes=0.5..3"}, BadSweep("minutes=0.5..3")},
+      {{"--sweep", "saved-by-bell=0..1"}, BadSweep("saved-by-bell=0..1")},
+      {{"--sweep", "knockdownLimit=0..1"}, BadSweep("knockdownLimit=0..1")},
+      {{"--sweep", "rounds=1..3", "--rounds", "3"}, "--sweep rounds and --rounds both give the setting; give one"},
+      {{"--knockdown-limit", "2", "--sweep", "knockdown-limit=1..3"},
+       "--sweep knockdown-limit and --knockdown-limit both give the setting; give one"},
+      {{"--merge"}, "--merge: 1 required FILE... missing"},
+      {{"--merge", ""}, "--merge: needs file names"},
+      {{"--merge", "a.json", "--seed", "3"}, "--merge does not go with --seed"},
+      {{"--bouts", "5", "--merge", "a.json"}, "--merge does not go with --bouts"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
@@ -94,8 +188,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 
 TEST(Options, HelpExplainsEveryOption) {
   const std::string help = HelpText();
-  for (const char* option : {"--card PATH", "--data DIR", "--bouts N", "--seed S", "--threads T",
-                             "--overtime accept|decline", "--json", "--help", "--version"}) {
+  for (const char* option :
+       {"--card PATH", "--data DIR", "--bouts N", "--seed S", "--threads T", "--overtime accept|decline", "--json",
+        "--rounds N", "--minutes M", "--knockdown-limit K", "--saved-by-bell yes|no", "--sweep NAME=A..B[:STEP]",
+        "--first-bout F", "--merge FILE...", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
