@@ -6,36 +6,18 @@
 
 #include <cstdlib>
 #include <regex>
-#include <sstream>
 
 #include "driver/command_line.h"
-#include "host_folder.h"
+#include "tool_run.h"
 
 namespace pugnora::odds {
 namespace {
 
+using testing::ExpectOneErrorLine;
 using testing::HostFolder;
-
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunOddsTool(args, out, err, Console{});
-  return {status, out.str(), err.str()};
-}
-
-// One line on standard error, nothing on standard output.
-void ExpectOneErrorLine(const ToolRun& run, int status, const std::string& start) {
-  EXPECT_EQ(run.status, status);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-}
+using testing::On;
+using testing::RunTool;
+using testing::ToolRun;
 
 TEST(OddsTool, BadOptionsEndWithStatusTwo) {
   ExpectOneErrorLine(RunTool({"--frobnicate"}), kExitOptions, "pugnora-odds: unknown option '--frobnicate' (see --help)");
@@ -81,6 +63,39 @@ TEST(OddsTool, RoundsTheClockCannotCountThroughEndWithStatusOne) {
   ExpectOneErrorLine(run, kExitHostData,
                      "pugnora-odds: card.cnf: the match settings line \"1e9@@3@@3@@n@@\" asks for rounds of 1e+09 "
                      "minutes (6e+10 seconds); the round clock counts through at most 2097152 seconds");
+}
+
+// What-if values the plugin refuses on a card are a bad command line.
+TEST(OddsTool, RefusedWhatIfValuesEndWithStatusTwo) {
+  HostFolder folder;
+  struct Case {
+    std::vector<std::string> args;
+    std::string start;
+  } cases[] = {
+      {{"--rounds", "10000"}, "pugnora-odds: --rounds 10000: the plugin refuses it (card.cnf: the match asks for "},
+      {{"--minutes", "1" + std::string(40, '0')}, "pugnora-odds: --minutes 1" + std::string(40, '0') + ": the plugin"},
+      {{"--sweep", "rounds=9997..9999"}, "pugnora-odds: --sweep rounds: the plugin refuses the value 9999 ("},
+      {{"--rounds", "three"}, "pugnora-odds: --rounds: takes a whole number, not 'three' (see --help)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = On(folder, {"--bouts", "5", "--seed", "1"});
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ExpectOneErrorLine(RunTool(args), kExitOptions, c.start);
+  }
+}
+
+TEST(OddsTool, TheTableShowsTheWhatIfsTheCardsSettingsAndTheBouts) {
+  HostFolder folder;
+  const ToolRun run = RunTool(On(folder, {"--bouts", "10", "--first-bout", "11", "--seed", "5", "--threads", "1",
+                                          "--rounds", "5", "--saved-by-bell", "yes", "--overtime", "accept"}));
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out.rfind("Alpha vs Bravo, overtime accepted\n"
+                          "what-if: 5 rounds, saved by the bell\n"
+                          "card: rounds of 1 min, knockdown limit 3\n"
+                          "10 bouts (11 to 20), seed 5, 1 thread\n",
+                          0),
+            0u)
+      << run.out;
 }
 
 TEST(OddsTool, HelpGoesToStandardOutput) {
