@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "driver/match_flow.h"
 #include "host_folder.h"
+#include "match_digest.h"
 #include "report.h"
 
 namespace pugnora::odds {
@@ -257,6 +259,79 @@ TEST(FightBouts, MoreThreadsThanBoutsFightOnePerBout) {
   HostFolder folder;
   const RunResult result = Fight(folder, 3, 18, 8);
   EXPECT_EQ(result.threads, 3u);
+}
+
+}  // namespace
+}  // namespace pugnora::odds
+
+namespace pugnora::odds {
+namespace {
+
+// Bout numbers are those of the whole run: two consecutive ranges fight the
+// bouts of the one run over both.
+TEST(FightBouts, ConsecutiveRangesFightTheBoutsOfOneRun) {
+  HostFolder folder;
+  const Bout snapshot = Load(folder);
+  RunSettings settings;
+  settings.folders = folder.Folders();
+  settings.seed = 19;
+  settings.threads = 3;
+  settings.bouts = 900;
+  const Tally whole = FightBouts(snapshot, settings).tally;
+  settings.bouts = 350;
+  Tally shards = FightBouts(snapshot, settings).tally;
+  settings.firstBout = 351;
+  settings.bouts = 550;
+  const RunResult later = FightBouts(snapshot, settings);
+  EXPECT_EQ(later.failure, "");
+  EXPECT_EQ(later.tally.bouts, 550u);
+  shards.Merge(later.tally);
+  EXPECT_TRUE(shards == whole);
+}
+
+// The failure named is still the first in bout order, by its number in the
+// whole run.
+TEST(FightBouts, ARangesFailureNamesItsBoutNumber) {
+  testing::Card card;
+  card.f2.toughness = "500";
+  HostFolder folder(card);
+  RunSettings settings;
+  settings.folders = folder.Folders();
+  settings.firstBout = 77;
+  settings.bouts = 20;
+  settings.threads = 4;
+  EXPECT_EQ(FightBouts(Load(folder), settings).failure.rfind("bout 77: ", 0), 0u);
+}
+
+TEST(MatchDigest, NamesTheBytesReadAndTheSettings) {
+  HostFolder folder;
+  HostFolder copy;
+  const LoadedMatch loaded = LoadMatchOnce(folder.Folders());
+  ASSERT_EQ(loaded.failure, "");
+  EXPECT_EQ(loaded.filesDigest.size(), 32u);
+  EXPECT_EQ(loaded.filesDigest.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(LoadMatchOnce(copy.Folders()).filesDigest, loaded.filesDigest);  // another folder, the same bytes
+
+  // A file the load does not read changes nothing.
+  std::ofstream(folder.Root() / "data" / "notes.txt") << "not read";
+  EXPECT_EQ(LoadMatchOnce(folder.Folders()).filesDigest, loaded.filesDigest);
+
+  testing::HostData data;
+  data.moves[0].value = "21";
+  EXPECT_NE(LoadMatchOnce(HostFolder({}, data).Folders()).filesDigest, loaded.filesDigest);
+  testing::Card card;
+  card.referee = "Ref Ryan";
+  EXPECT_NE(LoadMatchOnce(HostFolder(card).Folders()).filesDigest, loaded.filesDigest);
+
+  const std::string match = MatchDigest(loaded.filesDigest, loaded.snapshot);
+  EXPECT_EQ(match.size(), 32u);
+  EXPECT_NE(match, loaded.filesDigest);
+  Bout fourRounds = loaded.snapshot;
+  fourRounds.roundCount = 4;
+  EXPECT_NE(MatchDigest(loaded.filesDigest, fourRounds), match);
+  Bout noLimit = loaded.snapshot;
+  noLimit.knockdownLimitOn = 0;
+  EXPECT_NE(MatchDigest(loaded.filesDigest, noLimit), match);
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+// Shards of a run fought apart and merged: the same counts, key for key,
+// as one run over all their bouts, and merges that cannot be one run
+// refused.
+#include "merge.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "tool_run.h"
+
+namespace pugnora::odds {
+namespace {
+
+using testing::Card;
+using testing::Counts;
+using testing::ExpectOneErrorLine;
+using testing::HostFolder;
+using testing::JsonOf;
+using testing::On;
+using testing::RunTool;
+using testing::ToolRun;
+
+// Writes what the tool prints for `args` into `path`, and returns the path.
+std::string Shard(const std::string& path, const std::vector<std::string>& args) {
+  const ToolRun run = RunTool(args);
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  std::ofstream(path, std::ios::binary) << run.out;
+  return path;
+}
+
+std::string In(const HostFolder& folder, const std::string& name) { return (folder.Root() / name).string(); }
+
+TEST(Merge, ShardsInAnyOrderEqualOneRunKeyForKey) {
+  HostFolder folder;
+  const std::vector<std::string> run = {"--seed", "41", "--overtime", "accept", "--json"};
+  auto shard = [&](const char* name, const char* first, const char* bouts, const char* threads) {
+    std::vector<std::string> args = On(folder, run);
+    args.insert(args.end(), {"--first-bout", first, "--bouts", bouts, "--threads", threads});
+    return Shard(In(folder, name), args);
+  };
+  const std::string a = shard("a.json", "1", "700", "2");
+  const std::string b = shard("b.json", "701", "500", "4");
+  const std::string c = shard("c.json", "1201", "300", "1");
+  std::vector<std::string> whole = On(folder, run);
+  whole.insert(whole.end(), {"--bouts", "1500", "--threads", "4"});
+  const nlohmann::json one = JsonOf(whole);
+
+  const nlohmann::json merged = JsonOf({"--merge", c, a, b});
+  EXPECT_EQ(Counts(merged), Counts(one));
+  EXPECT_EQ(merged["firstBout"], 1);
+  EXPECT_EQ(merged["lastBout"], 1500);
+  // The seconds the shards took together, and the speed that follows.
+  double seconds = 0;
+  for (const std::string& path : {a, b, c}) seconds += nlohmann::json::parse(std::ifstream(path))["seconds"].get<double>();
+  EXPECT_NEAR(merged["seconds"].get<double>(), seconds, 1e-5 * seconds + 1e-6);
+  EXPECT_NEAR(merged["boutsPerSecond"].get<double>(), 1500 / merged["seconds"].get<double>(),
+              1e-4 * merged["boutsPerSecond"].get<double>());
+}
+
+// Shards that start later in the run merge into a run that starts there.
+TEST(Merge, ShardsOfALaterRangeEqualARunOfThatRange) {
+  HostFolder folder;
+  const std::string a = Shard(In(folder, "a.json"), On(folder, {"--seed", "7", "--first-bout", "5001", "--bouts",
+                                                                "200", "--json"}));
+  const std::string b = Shard(In(folder, "b.json"), On(folder, {"--seed", "7", "--first-bout", "5201", "--bouts",
+                                                                "100", "--json"}));
+  const nlohmann::json one = JsonOf(On(folder, {"--seed", "7", "--first-bout", "5001", "--bouts", "300", "--json"}));
+  EXPECT_EQ(Counts(JsonOf({"--merge", a, b})), Counts(one));
+}
+
+TEST(Merge, SweepsMergeValueByValue) {
+  HostFolder folder;
+  const std::vector<std::string> sweep = {"--seed", "42", "--sweep", "rounds=1..3", "--json"};
+  std::vector<std::string> args = On(folder, sweep);
+  args.insert(args.end(), {"--bouts", "150"});
+  const std::string a = Shard(In(folder, "a.json"), args);
+  args = On(folder, sweep);
+  args.insert(args.end(), {"--bouts", "250", "--first-bout", "151"});
+  const std::string b = Shard(In(folder, "b.json"), args);
+  args = On(folder, sweep);
+  args.insert(args.end(), {"--bouts", "400"});
+  const nlohmann::json one = JsonOf(args);
+
+  const nlohmann::json merged = JsonOf({"--merge", b, a});
+  EXPECT_EQ(merged["sweep"], "rounds");
+  ASSERT_EQ(merged["runs"].size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(Counts(merged["runs"][k]), Counts(one["runs"][k])) << k;
+}
+
+TEST(Merge, FilesThatAreNotShardsOfOneRunAreRefused) {
+  HostFolder folder;
+  Card other;
+  other.f2.name = "Charlie";
+  HostFolder otherCard(other);
+  auto shard = [&](const char* name, const HostFolder& on, std::vector<std::string> more) {
+    std::vector<std::string> args = On(on, {"--json"});
+    args.insert(args.end(), more.begin(), more.end());
+    return Shard(In(folder, name), args);
+  };
+  const std::string a = shard("a.json", folder, {"--seed", "1", "--bouts", "100"});
+  const std::string next = shard("next.json", folder, {"--seed", "1", "--bouts", "100", "--first-bout", "101"});
+  const std::string seed = shard("seed.json", folder, {"--seed", "2", "--bouts", "100", "--first-bout", "101"});
+  const std::string overtime =
+      shard("overtime.json", folder, {"--seed", "1", "--bouts", "100", "--first-bout", "101", "--overtime", "accept"});
+  const std::string card = shard("card.json", otherCard, {"--seed", "1", "--bouts", "100", "--first-bout", "101"});
+  const std::string settings =
+      shard("settings.json", folder, {"--seed", "1", "--bouts", "100", "--first-bout", "101", "--rounds", "4"});
+  const std::string overlap = shard("overlap.json", folder, {"--seed", "1", "--bouts", "100", "--first-bout", "51"});
+  const std::string gap = shard("gap.json", folder, {"--seed", "1", "--bouts", "100", "--first-bout", "151"});
+  const std::string sweep = shard("sweep.json", folder, {"--seed", "1", "--bouts", "10", "--sweep", "rounds=1..2"});
+  const std::string sweep13 = shard("sweep13.json", folder, {"--seed", "1", "--bouts", "10", "--sweep", "rounds=1..3"});
+  const std::string minutes =
+      shard("minutes.json", folder, {"--seed", "1", "--bouts", "10", "--sweep", "minutes=1..2"});
+  const std::string sweepSeed = shard("sweep-seed.json", folder,
+                                      {"--seed", "2", "--bouts", "10", "--first-bout", "11", "--sweep", "rounds=1..2"});
+  const std::string notJson = In(folder, "text.json");
+  std::ofstream(notJson) << "{\"bouts\": 3,";
+  const std::string extraKey = In(folder, "extra.json");
+  {
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(next));
+    json["firstBouts"] = nlohmann::json::object();
+    std::ofstream(extraKey) << json.dump();
+  }
+  const std::string missing = In(folder, "missing.json");
+
+  const std::string and_ = " and ";
+  struct Case {
+    std::vector<std::string> files;
+    std::string refusal;
+  } cases[] = {
+      {{a, seed}, a + and_ + seed + " have different seeds (1 and 2)"},
+      {{a, overtime}, a + and_ + overtime + " answer the overtime offer differently (decline and accept)"},
+      {{a, card}, a + and_ + card + " are of different matches: card or host data ("},
+      {{a, settings}, a + and_ + settings + " are fought with different settings ({\"minutes\": 1, \"rounds\": 3, "},
+      {{a, next, seed}, a + and_ + seed + " have different seeds"},
+      {{a, overlap}, a + " (bouts 1 to 100) and " + overlap + " (bouts 51 to 150) overlap"},
+      {{next, a, next}, next + " (bouts 101 to 200) and " + next + " (bouts 101 to 200) overlap"},
+      {{gap, a}, a + " ends at bout 100 and " + gap + " starts at bout 151: bouts 101 to 150 are in neither"},
+      {{a, sweep}, a + " is a run and " + sweep + " a sweep"},
+      {{sweep, a}, sweep + " is a sweep and " + a + " a run"},
+      {{sweep, sweep13}, sweep + and_ + sweep13 + " sweep different values"},
+      {{sweep, minutes}, sweep + and_ + minutes + " sweep different settings (rounds and minutes)"},
+      {{sweep, sweepSeed}, "rounds 1: " + sweep + and_ + sweepSeed + " have different seeds (1 and 2)"},
+      {{a, notJson}, notJson + ": not the JSON of a run or a sweep: not JSON (a syntax error at byte "},
+      {{a, extraKey}, extraKey + ": not the JSON of a run or a sweep: unknown key \"firstBouts\""},
+      {{a, missing}, missing + ": cannot be read"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--merge"};
+    args.insert(args.end(), c.files.begin(), c.files.end());
+    ExpectOneErrorLine(RunTool(args), kExitOptions, "pugnora-odds: --merge: " + c.refusal);
+  }
+}
+
+// ---- reading the JSON back ----
+
+Report OddReport() {
+  Report r;
+  Tally& t = r.tally;
+  t.bouts = 12;
+  t.draws = 3;
+  t.overtimes = 2;
+  t.roundsFought = 19;
+  t.endRound = {2, 0, 9, 1};
+  t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
+  t.fighter[1] = {4, 1, 2, 1, 4, 11, 2, 100};
+  r.names = {"Ace \"One\"\\", std::string("Bo\x01\x82\xff", 5)};
+  r.settings.minutes = 1.1f;
+  r.settings.rounds = std::numeric_limits<float>::infinity();
+  r.settings.knockdownLimit = 0;
+  r.settings.savedByBell = true;
+  r.seed = 18446744073709551615u;
+  r.firstBout = 999999999989;
+  r.match = "00112233445566778899aabbccddeeff";
+  r.threads = 3;
+  r.acceptOvertime = true;
+  r.seconds = 0.25;
+  return r;
+}
+
+std::string JsonText(const Report& r) {
+  std::ostringstream out;
+  WriteJson(out, r);
+  return out.str();
+}
+
+TEST(ReadRunJson, ReadsBackWhatTheToolWrote) {
+  const std::string written = JsonText(OddReport());
+  Report read;
+  ASSERT_EQ(ReadRunJson(written, read), "");
+  EXPECT_EQ(JsonText(read), written);
+  EXPECT_TRUE(read.tally == OddReport().tally);
+  EXPECT_EQ(read.names, OddReport().names);
+  EXPECT_TRUE(std::isnan(read.settings.rounds));  // written as null
+  EXPECT_EQ(read.settings.minutes, 1.1f);
+}
+
+TEST(ReadSweepJson, ReadsBackWhatTheToolWrote) {
+  SweepReport sweep;
+  sweep.setting = Setting::Minutes;
+  sweep.runs = {{2, OddReport()}, {5, OddReport()}};
+  std::ostringstream written;
+  WriteSweepJson(written, sweep);
+  SweepReport read;
+  ASSERT_EQ(ReadSweepJson(written.str(), read), "");
+  std::ostringstream again;
+  WriteSweepJson(again, read);
+  EXPECT_EQ(again.str(), written.str());
+}
+
+TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
+  const nlohmann::json good = nlohmann::json::parse(JsonText(OddReport()));
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> spoil;
+    std::string error;
+  } cases[] = {
+      {"a list", [](nlohmann::json& j) { j = nlohmann::json::array(); }, "not an object"},
+      {"no bouts", [](nlohmann::json& j) { j.erase("bouts"); }, "\"bouts\" is missing"},
+      {"negative bouts", [](nlohmann::json& j) { j["bouts"] = -12; }, "\"bouts\" is not a whole number"},
+      {"fractional draws", [](nlohmann::json& j) { j["draws"] = 2.5; }, "\"draws\" is not a whole number"},
+      {"bouts beside the range", [](nlohmann::json& j) { j["bouts"] = 13; },
+       "bouts 999999999989 to 1000000000000 are not 13 bouts"},
+      {"no bout 0", [](nlohmann::json& j) { j["firstBout"] = 0; }, "bouts 0 to 1000000000000 are not 12 bouts"},
+      {"a third answer", [](nlohmann::json& j) { j["overtime"] = "maybe"; }, "\"overtime\" is \"maybe\""},
+      {"one fighter", [](nlohmann::json& j) { j["fighters"].erase(1); }, "\"fighters\" is not two fighters"},
+      {"a fighter's unknown key", [](nlohmann::json& j) { j["fighters"][1]["age"] = 3; },
+       "fighter 2: unknown key \"age\""},
+      {"a name beyond Latin-1", [](nlohmann::json& j) { j["fighters"][0]["name"] = "\u0100"; },
+       "fighter 1: \"name\": a character the tool never writes in a name"},
+      {"a round with a leading zero", [](nlohmann::json& j) { j["endRound"]["01"] = 1; },
+       "\"endRound\" has a round \"01\""},
+      {"a round no card reaches", [](nlohmann::json& j) { j["endRound"]["10000"] = 1; },
+       "\"endRound\" has a round \"10000\""},
+      {"a settings text", [](nlohmann::json& j) { j["settings"]["minutes"] = "1"; },
+       "settings: \"minutes\" is not a number"},
+      {"a pair of three", [](nlohmann::json& j) { j["knockdowns"].push_back(1); }, "\"knockdowns\" is not a pair"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json spoiled = good;
+    c.spoil(spoiled);
+    Report read;
+    EXPECT_EQ(ReadRunJson(spoiled.dump(), read), "not the JSON of a run: " + c.error) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pugnora::odds
