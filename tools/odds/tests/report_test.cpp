@@ -86,3 +86,41 @@ TEST(WriteTable, ShowsChancesWithIntervalsAndTheRoundsBoutsEndIn) {
 
 }  // namespace
 }  // namespace pugnora::odds
+
+namespace pugnora::odds {
+namespace {
+
+// The bars of the rounds bouts end in and of the ways of winning share one
+// scale: the width left beside the widest count.
+std::string FullBlocks(int n) {
+  std::string blocks;
+  for (int i = 0; i < n; ++i) blocks += "\u2588";
+  return blocks;
+}
+
+TEST(WriteTable, BarsFillTheWidthLeftInBlocksOrHashes) {
+  struct Case {
+    BarStyle style;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {{60, true},
+       {"  3                        70.0%  7  " + FullBlocks(16) + "\u258f\n",
+        "\n    by knockout            10.0%  1  " + FullBlocks(2) + "\u258e\n",
+        "\n    by knockout             0.0%  0\n", "\nways of winning\n  Ace \"One\"                50.0%  5  "}},
+      {{60, false},
+       {"  3                        70.0%  7  ################\n", "\n    by knockout            10.0%  1  ##\n",
+        "\n    by knockout             0.0%  0\n"}},
+      // Too narrow a terminal still gets bars of 10 cells for a share of 1.
+      {{20, false}, {"  3                        70.0%  7  #######\n"}},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    WriteTable(out, SampleReport(), c.style);
+    for (const std::string& row : c.rows) {
+      EXPECT_NE(out.str().find(row), std::string::npos) << row << "\n" << out.str();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pugnora::odds
