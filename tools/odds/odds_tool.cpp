@@ -129,12 +129,15 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
       err << ProgressLine(before + done, total) << std::flush;
     };
   }
+  const auto clearProgress = [&] {
+    if (console.showProgress) err << "\r" << std::string(ProgressLine(total, total).size(), ' ') << "\r" << std::flush;
+  };
   std::vector<Report> reports;
   for (const PlannedRun& run : runs) {
     const RunResult result = FightBouts(run.snapshot, settings, progress);
     before += settings.bouts;
     if (!result.failure.empty()) {
-      if (console.showProgress) err << "\r" << std::string(ProgressLine(total, total).size(), ' ') << "\r";
+      clearProgress();
       err << kProgram << result.failure << " (seed " << settings.seed;
       if (run.value) err << ", " << SweepOptionName(options.sweep->setting) << " " << *run.value;
       err << ")\n";
@@ -142,7 +145,7 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
     }
     reports.push_back(ReportOf(loaded, run, settings, result));
   }
-  if (console.showProgress) err << "\r" << std::string(ProgressLine(total, total).size(), ' ') << "\r" << std::flush;
+  clearProgress();
   WriteReports(out, options, console, runs, reports);
   return kExitOk;
 }
