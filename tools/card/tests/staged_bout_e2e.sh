@@ -99,6 +99,7 @@ grep -qF '"bouts": 300' <<< "$odds" || fail "pugnora-odds did not fight 300 bout
   fail "make refused examples/staged-bout.json"
 "$ODDS" --card "$WORK/staged.cnf" --data "$WORK/data" --bouts 100 --seed 1 > "$WORK/staged.odds" ||
   fail "pugnora-odds refused the card of examples/staged-bout.json"
-head -1 "$WORK/staged.odds" | grep -qF "Rhonda Steele vs Lena Voss, 4 rounds of 2 min" ||
-  fail "pugnora-odds on the example card: $(head -1 "$WORK/staged.odds")"
+[ "$(head -2 "$WORK/staged.odds" | tail -1)" = "card: 4 rounds, rounds of 2 min, knockdown limit 3, saved by the bell" ] &&
+  head -1 "$WORK/staged.odds" | grep -qF "Rhonda Steele vs Lena Voss" ||
+  fail "pugnora-odds on the example card: $(head -2 "$WORK/staged.odds")"
 echo "PASS staged_bout"
