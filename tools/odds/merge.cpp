@@ -196,7 +196,7 @@ void ReadRun(const Json& json, Report& r) {
 }
 
 std::optional<Setting> SweptSetting(const std::string& key) {
-  for (const Setting s : {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit}) {
+  for (const Setting s : kSweepable) {
     if (SettingKey(s) == key) return s;
   }
   return std::nullopt;

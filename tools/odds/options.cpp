@@ -17,8 +17,6 @@ constexpr std::uint64_t kMaxBouts = 1'000'000'000'000;
 // More threads than any machine has cores would only add switching.
 constexpr std::uint64_t kMaxThreads = 1024;
 
-constexpr std::array<Setting, 3> kSweepable = {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit};
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits only, at least one.

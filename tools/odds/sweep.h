@@ -2,6 +2,7 @@
 // A sweep: the same run fought once for each value of one setting, every
 // value with the same seed and bouts, so that the values' rows differ only
 // by what the setting does.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "what_if.h"
 
 namespace pugnora::odds {
+
+// The settings a sweep can go through.
+inline constexpr std::array<Setting, 3> kSweepable = {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit};
 
 // More rows than a table or a reader can take in; each is a whole run.
 inline constexpr std::uint64_t kMaxSweepValues = 100;

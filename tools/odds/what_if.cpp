@@ -15,35 +15,23 @@ std::string SettingsLineWith(Setting s, const std::string& text) {
   return line;
 }
 
+// By Setting: the option that gives it and its key in the JSON.
+struct Names {
+  const char* option;
+  const char* key;
+};
+constexpr std::array<Names, kSettings> kNames = {{
+    {"--minutes", "minutes"},
+    {"--rounds", "rounds"},
+    {"--knockdown-limit", "knockdownLimit"},
+    {"--saved-by-bell", "savedByBell"},
+}};
+
 }  // namespace
 
-std::string OptionOf(Setting s) {
-  switch (s) {
-    case Setting::Minutes:
-      return "--minutes";
-    case Setting::Rounds:
-      return "--rounds";
-    case Setting::KnockdownLimit:
-      return "--knockdown-limit";
-    case Setting::SavedByBell:
-      return "--saved-by-bell";
-  }
-  return {};
-}
+std::string OptionOf(Setting s) { return kNames[IndexOf(s)].option; }
 
-std::string SettingKey(Setting s) {
-  switch (s) {
-    case Setting::Minutes:
-      return "minutes";
-    case Setting::Rounds:
-      return "rounds";
-    case Setting::KnockdownLimit:
-      return "knockdownLimit";
-    case Setting::SavedByBell:
-      return "savedByBell";
-  }
-  return {};
-}
+std::string SettingKey(Setting s) { return kNames[IndexOf(s)].key; }
 
 std::string ReplaceSetting(Bout& b, Setting s, const std::string& text) {
   // The fight ends through the platform's failure path; a headless one
