@@ -132,9 +132,8 @@ std::vector<std::uint64_t> ReadEndRounds(Members& m) {
   std::vector<std::uint64_t> endRound;
   for (auto it = rounds.begin(); it != rounds.end(); ++it) {
     const std::string& key = it.key();
-    const bool digits = !key.empty() && key.size() <= 4 && std::all_of(key.begin(), key.end(), [](char c) {
-      return c >= '0' && c <= '9';
-    });
+    const bool digits = !key.empty() && key.size() <= 4 &&
+                        std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
     // As the tool writes a round: no leading zero, and no more than a card can reach.
     if (!digits || std::to_string(std::stoull(key)) != key || std::stoull(key) > kMaxEndRound) {
       throw NotOdds(m.Where() + "\"endRound\" has a round " + Quoted(key));
@@ -260,8 +259,8 @@ void CheckSameMatch(const Shard& a, const Shard& b) {
                   SettingsJson(b.report.settings) + ")");
   }
   if (a.report.match != b.report.match) {
-    throw Refused(both + " are of different matches: card or host data (" + a.report.match + " and " +
-                  b.report.match + ")");
+    throw Refused(both + " are of different matches: card or host data (" + a.report.match + " and " + b.report.match +
+                  ")");
   }
 }
 
@@ -330,8 +329,7 @@ SweepReport MergeSweeps(const std::vector<std::string>& paths, const std::vector
     try {
       merged.runs.push_back({first.runs[k].value, MergeRuns(shards)});
     } catch (const Refused& refused) {
-      throw Refused(SweepOptionName(first.setting) + " " + std::to_string(first.runs[k].value) + ": " +
-                    refused.what());
+      throw Refused(SweepOptionName(first.setting) + " " + std::to_string(first.runs[k].value) + ": " + refused.what());
     }
   }
   return merged;

@@ -85,8 +85,8 @@ Report ReportOf(const LoadedMatch& loaded, const PlannedRun& run, const RunSetti
   return report;
 }
 
-void WriteReports(std::ostream& out, const Options& options, const Console& console, const std::vector<PlannedRun>& runs,
-                  std::vector<Report>& reports) {
+void WriteReports(std::ostream& out, const Options& options, const Console& console,
+                  const std::vector<PlannedRun>& runs, std::vector<Report>& reports) {
   if (!options.sweep) {
     if (options.json) {
       WriteJson(out, reports.front());
@@ -108,8 +108,8 @@ void WriteReports(std::ostream& out, const Options& options, const Console& cons
 int FightAndReport(const Options& options, std::ostream& out, std::ostream& err, const Console& console) {
   const LoadedMatch loaded = LoadMatchOnce(options.folders);
   if (!loaded.failure.empty()) {
-    err << kProgram << loaded.failure << " (card " << options.folders.cardPath << ", data "
-        << options.folders.dataDir << ")\n";
+    err << kProgram << loaded.failure << " (card " << options.folders.cardPath << ", data " << options.folders.dataDir
+        << ")\n";
     return kExitHostData;
   }
   std::vector<PlannedRun> runs;

@@ -45,8 +45,8 @@ std::optional<Sweep> ParseSweep(const std::string& text) {
   if (equals == std::string::npos) return std::nullopt;
   Sweep sweep;
   const std::string name = text.substr(0, equals);
-  const auto setting = std::find_if(kSweepable.begin(), kSweepable.end(),
-                                    [&name](Setting s) { return SweepOptionName(s) == name; });
+  const auto setting =
+      std::find_if(kSweepable.begin(), kSweepable.end(), [&name](Setting s) { return SweepOptionName(s) == name; });
   if (setting == kSweepable.end()) return std::nullopt;
   sweep.setting = *setting;
 
@@ -114,7 +114,7 @@ void AddWhatIfs(CLI::App& app, WhatIf& whatIf) {
 
 // The options that fight, which --merge does not go with.
 constexpr std::array<const char*, 12> kFightingOptions = {
-    "--card",   "--data",    "--bouts",           "--first-bout",    "--seed",  "--threads",
+    "--card",     "--data",   "--bouts",   "--first-bout",      "--seed",          "--threads",
     "--overtime", "--rounds", "--minutes", "--knockdown-limit", "--saved-by-bell", "--sweep"};
 
 // What the options given say together that each alone does not.
@@ -164,7 +164,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }));
   app.add_flag("--json", options.json)->disable_flag_override();
   AddWhatIfs(app, options.whatIf);
-  app.add_option_function<std::string>("--sweep", [&options](const std::string& value) { options.sweep = ParseSweep(value); })
+  app.add_option_function<std::string>("--sweep",
+                                       [&options](const std::string& value) { options.sweep = ParseSweep(value); })
       ->type_name("NAME=A..B[:STEP]")
       ->check(Check([](const std::string& value) {
         return ParseSweep(value) ? std::string()

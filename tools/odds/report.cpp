@@ -233,9 +233,7 @@ Interval WilsonInterval(std::uint64_t k, std::uint64_t n) {
   return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
-double BoutsPerSecond(const Report& r) {
-  return r.seconds > 0 ? static_cast<double>(r.tally.bouts) / r.seconds : 0;
-}
+double BoutsPerSecond(const Report& r) { return r.seconds > 0 ? static_cast<double>(r.tally.bouts) / r.seconds : 0; }
 
 void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   const Tally& t = r.tally;
@@ -256,8 +254,7 @@ void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   FighterRow(out, r, width, "mean cards out per injury",
              [](const FighterTally& f) { return Mean(f.cardsOut, f.injured); });
   FighterRow(out, r, width, "knockdowns per bout", [n](const FighterTally& f) { return Mean(f.knockdowns, n); });
-  FighterRow(out, r, width, "punches landed per bout",
-             [n](const FighterTally& f) { return Mean(f.punchesLanded, n); });
+  FighterRow(out, r, width, "punches landed per bout", [n](const FighterTally& f) { return Mean(f.punchesLanded, n); });
   out << '\n';
   out << Padded("draw", kLabelWidth) << Chance(t.draws, n) << '\n';
   out << Padded("overtime round fought", kLabelWidth) << Chance(t.overtimes, n) << '\n';
@@ -314,8 +311,7 @@ void WriteSweepTable(std::ostream& out, const SweepReport& s) {
 void WriteSweepJson(std::ostream& out, const SweepReport& s) {
   out << "{\"sweep\": " << JsonString(SettingKey(s.setting)) << ", \"runs\": [";
   for (std::size_t k = 0; k < s.runs.size(); ++k) {
-    out << (k == 0 ? "\n" : ",\n") << "{\"value\": " << s.runs[k].value << ", " << JsonMembers(s.runs[k].report)
-        << "}";
+    out << (k == 0 ? "\n" : ",\n") << "{\"value\": " << s.runs[k].value << ", " << JsonMembers(s.runs[k].report) << "}";
   }
   out << "\n]}\n";
 }

@@ -11,8 +11,6 @@ std::vector<std::uint64_t> Sweep::Values() const {
   return values;
 }
 
-std::string SweepOptionName(Setting s) {
-  return s == Setting::KnockdownLimit ? "knockdown-limit" : SettingKey(s);
-}
+std::string SweepOptionName(Setting s) { return s == Setting::KnockdownLimit ? "knockdown-limit" : SettingKey(s); }
 
 }  // namespace pugnora::odds

@@ -55,7 +55,8 @@ TEST(Merge, ShardsInAnyOrderEqualOneRunKeyForKey) {
   EXPECT_EQ(merged["lastBout"], 1500);
   // The seconds the shards took together, and the speed that follows.
   double seconds = 0;
-  for (const std::string& path : {a, b, c}) seconds += nlohmann::json::parse(std::ifstream(path))["seconds"].get<double>();
+  for (const std::string& path : {a, b, c})
+    seconds += nlohmann::json::parse(std::ifstream(path))["seconds"].get<double>();
   EXPECT_NEAR(merged["seconds"].get<double>(), seconds, 1e-5 * seconds + 1e-6);
   EXPECT_NEAR(merged["boutsPerSecond"].get<double>(), 1500 / merged["seconds"].get<double>(),
               1e-4 * merged["boutsPerSecond"].get<double>());
@@ -64,10 +65,10 @@ TEST(Merge, ShardsInAnyOrderEqualOneRunKeyForKey) {
 // Shards that start later in the run merge into a run that starts there.
 TEST(Merge, ShardsOfALaterRangeEqualARunOfThatRange) {
   HostFolder folder;
-  const std::string a = Shard(In(folder, "a.json"), On(folder, {"--seed", "7", "--first-bout", "5001", "--bouts",
-                                                                "200", "--json"}));
-  const std::string b = Shard(In(folder, "b.json"), On(folder, {"--seed", "7", "--first-bout", "5201", "--bouts",
-                                                                "100", "--json"}));
+  const std::string a =
+      Shard(In(folder, "a.json"), On(folder, {"--seed", "7", "--first-bout", "5001", "--bouts", "200", "--json"}));
+  const std::string b =
+      Shard(In(folder, "b.json"), On(folder, {"--seed", "7", "--first-bout", "5201", "--bouts", "100", "--json"}));
   const nlohmann::json one = JsonOf(On(folder, {"--seed", "7", "--first-bout", "5001", "--bouts", "300", "--json"}));
   EXPECT_EQ(Counts(JsonOf({"--merge", a, b})), Counts(one));
 }

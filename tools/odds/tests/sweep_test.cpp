@@ -54,15 +54,15 @@ TEST(Sweep, TheJsonNamesTheSettingAsItsSettingsKey) {
 // A value whose outcome the rules fix: without rounds every bout is drawn.
 TEST(Sweep, TheTableHasARowForEachValue) {
   HostFolder folder;
-  const ToolRun run = RunTool(On(folder, {"--bouts", "200", "--seed", "4", "--threads", "2", "--sweep",
-                                          "rounds=0..4:2", "--minutes", "2"}));
+  const ToolRun run = RunTool(
+      On(folder, {"--bouts", "200", "--seed", "4", "--threads", "2", "--sweep", "rounds=0..4:2", "--minutes", "2"}));
   ASSERT_EQ(run.status, kExitOk) << run.err;
   for (const char* piece :
        {"Alpha vs Bravo, overtime declined\nsweep of rounds: 3 values from 0 to 4\nwhat-if: rounds of 2 min\n"
         "card: knockdown limit 3, not saved by the bell\n200 bouts for each value, seed 4, 2 threads\n\n"
         "rounds  Alpha wins          Bravo wins          draw    KO      TKO     rounds per bout\n",
-        "\n0       0.0% (0.0-1.9)      0.0% (0.0-1.9)      100.0%    0.0%    0.0%  0.000\n2       ",
-        "\n4       ", " bouts per second ("}) {
+        "\n0       0.0% (0.0-1.9)      0.0% (0.0-1.9)      100.0%    0.0%    0.0%  0.000\n2       ", "\n4       ",
+        " bouts per second ("}) {
     EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
   }
 }

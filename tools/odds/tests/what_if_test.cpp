@@ -56,12 +56,9 @@ TEST(WhatIf, AValueFightsAsACardThatGivesIt) {
     const char* text;
     const char* cardLine;
   } cases[] = {
-      {Setting::Minutes, "2.5", "2.5@@3@@3@@n@@"},
-      {Setting::Minutes, "0.1", "0.1@@3@@3@@n@@"},
-      {Setting::Rounds, "5", "1@@5@@3@@n@@"},
-      {Setting::Rounds, "0", "1@@0@@3@@n@@"},
-      {Setting::KnockdownLimit, "0", "1@@3@@0@@n@@"},
-      {Setting::KnockdownLimit, "1", "1@@3@@1@@n@@"},
+      {Setting::Minutes, "2.5", "2.5@@3@@3@@n@@"},    {Setting::Minutes, "0.1", "0.1@@3@@3@@n@@"},
+      {Setting::Rounds, "5", "1@@5@@3@@n@@"},         {Setting::Rounds, "0", "1@@0@@3@@n@@"},
+      {Setting::KnockdownLimit, "0", "1@@3@@0@@n@@"}, {Setting::KnockdownLimit, "1", "1@@3@@1@@n@@"},
       {Setting::SavedByBell, "y", "1@@3@@3@@y@@"},
   };
   const HostFolder asLoaded(KnockdownCard());
