@@ -47,7 +47,7 @@ std::string ReplaceSetting(Bout& b, Setting s, const std::string& text) {
     switch (s) {
       case Setting::Minutes:
         b.roundMinutes = read.roundMinutes;
-        SetRoundLength(b);
+        CheckRoundMinutes(b, "it");
         break;
       case Setting::Rounds:
         b.roundCount = read.roundCount;
