@@ -13,14 +13,14 @@ namespace pugnora::testing {
 
 class RecordingPlatform : public TestPlatform {
  public:
-  // Rows 1 to 25 of the screen at each WaitKey, trailing blanks removed.
+  // Rows 1 to 25 of the screen at each wait, trailing blanks removed.
   std::vector<std::vector<std::string>> screensAtWait;
 
-  std::string WaitKey() override {
+  std::string WaitForKeyboard() override {
     std::vector<std::string> rows;
     for (int r = 1; r <= kRows; ++r) rows.push_back(Row(r));
     screensAtWait.push_back(rows);
-    return TestPlatform::WaitKey();
+    return TestPlatform::WaitForKeyboard();
   }
 };
 

@@ -70,8 +70,8 @@ class FolderPlatform : public FilePlatform {
   explicit FolderPlatform(const Folder& folder) : FilePlatform(false, folder.Path()) {
     InstallFailureHandler([this] { ++boxes; });
   }
-  std::string PollKey() override { return "o"; }
-  std::string WaitKey() override { return "o"; }
+  std::string PollKeyboard() override { return "o"; }
+  std::string WaitForKeyboard() override { return "o"; }
   void Pause(float) override {}
   float RandomFraction() override { return 0.5f; }
   int boxes = 0;

@@ -209,7 +209,7 @@ TEST(RoundLength, TheLongestRoundIsFoughtToItsEnd) {
 class OvertimePlatform : public testing::SeededPlatform {
  public:
   explicit OvertimePlatform(std::uint64_t seed) : SeededPlatform(seed) {}
-  std::string WaitKey() override {
+  std::string WaitForKeyboard() override {
     ++waits;
     return "o";
   }

@@ -16,7 +16,7 @@ class WholeRunPlatform : public testing::SeededPlatform {
  public:
   WholeRunPlatform(std::uint64_t seed, std::string key) : SeededPlatform(seed), key_(std::move(key)) {}
 
-  std::string WaitKey() override {
+  std::string WaitForKeyboard() override {
     ++waits;
     return key_;
   }

@@ -39,8 +39,8 @@ class TestPlatform : public Platform {
   }
   void Keys(std::initializer_list<std::string> ks) { keys.insert(keys.end(), ks); }
 
-  std::string PollKey() override { return TakeKey(); }
-  std::string WaitKey() override {
+  std::string PollKeyboard() override { return TakeKey(); }
+  std::string WaitForKeyboard() override {
     if (keys.empty()) throw std::runtime_error("the program waited for a key that the test did not script");
     ++waits;
     return TakeKey();
@@ -63,6 +63,10 @@ class TestPlatform : public Platform {
     std::string& file = results[std::string(name)];
     file.clear();
     for (const std::string& line : lines) file.append(line).append("\r\n");
+    written.emplace_back(name);
+  }
+  void WriteResultText(std::string_view name, std::string_view text) override {
+    results[std::string(name)] = text;
     written.emplace_back(name);
   }
   void CreateResultFile(std::string_view name) override { results[std::string(name)].clear(); }

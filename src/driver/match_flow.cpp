@@ -24,10 +24,7 @@ void LoadHostData(Bout& b) {
   ClearScreen(b);
   SizeRosterTables(b);
   LoadRosterIndexes(b);
-  b.pauseLength = 1000;
-  FillWordTables(b);
-  SetColor(b, kYellow, kBlue);
-  ClearScreen(b);
+  PrepareForCard(b);
 }
 
 // From the tale of the tape to the end of the run, on a filled card.
@@ -52,6 +49,13 @@ void FightMatch(Bout& b) {
 }
 
 }  // namespace
+
+void PrepareForCard(Bout& b) {
+  b.pauseLength = 1000;
+  FillWordTables(b);
+  SetColor(b, kYellow, kBlue);
+  ClearScreen(b);
+}
 
 void LoadMatch(Bout& b) {
   LoadHostData(b);

@@ -34,6 +34,9 @@ void TakeSettings(Bout& b, const std::string& line);
 // The round length in seconds from the bout's minutes, as checked when the
 // settings were taken.
 void SetRoundLength(Bout& b);
+// The last steps of start-up before the card is read: the pause length,
+// the word tables and a cleared yellow-on-blue screen.
+void PrepareForCard(Bout& b);
 // Start health of both fighters; a divisor of 0 is a failure.
 void SetStartHealth(Bout& b);
 void IntroduceFighters(Bout& b);

@@ -9,19 +9,19 @@ namespace {
 constexpr float kCountPause = 40000;
 
 void RiseFromCount(Bout& b, const Fighter& downed) {
-  Write(b, downed.name);
-  Write(b, " gets to ");
-  Write(b, PronounOf(b, downed.gender));
-  Write(b, " feet.");
-  LineBreak(b);
+  PrintText(b, downed.name);
+  PrintText(b, " gets to ");
+  PrintText(b, PronounOf(b, downed.gender));
+  PrintText(b, " feet.");
+  EndLine(b);
   b.clock += b.count * 1.25f;
 }
 
 void SavedByTheBell(Bout& b, float countTime) {
-  Write(b, "the bell rings, signaling the end of round");
-  Write(b, NumberText(b.round));
-  Write(b, ".");
-  LineBreak(b);
+  PrintText(b, "the bell rings, signaling the end of round");
+  PrintText(b, NumberText(b.round));
+  PrintText(b, ".");
+  EndLine(b);
   b.bellDuringCount = 1;
   b.clock += countTime;
 }
@@ -29,8 +29,8 @@ void SavedByTheBell(Bout& b, float countTime) {
 // Ten: the knockout stands unless the operator overrules it with "c", in
 // which case the fall counts as a second knockdown and the fight goes on.
 float CountedOut(Bout& b) {
-  Write(b, "ten.");
-  LineBreak(b);
+  PrintText(b, "ten.");
+  EndLine(b);
   PrintPlay(b, {b.refereeName, " calls for the bell."});
   b.winner = b.attacker;
   if (AnnounceFinish(b, FinishMethod::Knockout) != "c") return 1;
@@ -47,12 +47,12 @@ float KnockdownCount(Bout& b) {
   Fighter& downed = FighterAt(b, DefenderOf(b));
   b.count = 0;
   float countTime = 0;
-  Write(b, b.refereeName);
-  Write(b, " counts: ");
+  PrintText(b, b.refereeName);
+  PrintText(b, " counts: ");
   while (b.count <= 8) {
     b.count += 1;
-    Write(b, NumberWord(b, b.count));
-    Write(b, ", ");
+    PrintText(b, NumberWord(b, b.count));
+    PrintText(b, ", ");
     b.platform->Pause(kCountPause);
     downed.health += Roll(b, 5);
     if (Roll(b, 100) < PercentOf(b, DefenderOf(b))) {

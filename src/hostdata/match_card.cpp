@@ -188,7 +188,7 @@ std::string ReadMatchCard(Bout& b) {
 std::string LoadMatchCard(Bout& b) {
   std::string settings;
   {
-    HostReader card = OpenHostFile(b, FileArea::Plugin, "card.cnf");
+    HostReader card = OpenHostFile(b, FileArea::Plugin, kCardFile);
     SkipNumberLines(card, 1);
     for (float i = 1; i <= 2; ++i) {
       ReadFighterBlock(card, FighterAt(b, i));

@@ -54,4 +54,15 @@ std::string Utf8Of(char32_t glyph) {
           byte(0x80 | (c & 0x3F))};
 }
 
+void AppendCp437AsUtf8(std::string& out, std::string_view bytes) {
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte < 127) {
+      out += c;  // ASCII is its own glyph
+    } else {
+      out += Utf8Of(Cp437ToUnicode(byte));
+    }
+  }
+}
+
 }  // namespace pugnora

@@ -5,6 +5,7 @@
 // from the screen can reach a terminal as a control character.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pugnora {
 
@@ -12,5 +13,7 @@ namespace pugnora {
 char32_t Cp437ToUnicode(std::uint8_t byte);
 // The UTF-8 encoding of one character, as keys are handed to the program.
 std::string Utf8Of(char32_t glyph);
+// Appends the glyphs of code page 437 `bytes` to `out` in UTF-8.
+void AppendCp437AsUtf8(std::string& out, std::string_view bytes);
 
 }  // namespace pugnora

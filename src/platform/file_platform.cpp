@@ -94,7 +94,7 @@ void FilePlatform::FailWith(std::string_view name, int error) {
   Fail(std::string(name) + ": " + std::generic_category().message(error));
 }
 
-int FilePlatform::WriteAll(int fd, const std::string& bytes) {
+int FilePlatform::WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = calls.write(fd, bytes.data() + done, bytes.size() - done);
@@ -143,10 +143,14 @@ void FilePlatform::RemoveEarlierResult(std::string_view name) {
 void FilePlatform::WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) {
   std::string bytes;
   for (const std::string& line : fileLines) bytes.append(line).append("\r\n");
+  WriteResultText(name, bytes);
+}
+
+void FilePlatform::WriteResultText(std::string_view name, std::string_view text) {
   std::string temporary;
   const int fd = CreateTemporaryFor(name, temporary);
   if (fd < 0) FailWith(name, errno);
-  int error = WriteAll(fd, bytes);
+  int error = WriteAll(fd, text);
   if (error == 0 && calls.fsync(fd) != 0) error = errno;
   if (calls.close(fd) != 0 && error == 0) error = errno;
   const std::string path = folder_ + std::string(name);

@@ -51,6 +51,7 @@ class FilePlatform : public Platform {
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
   void RemoveEarlierResult(std::string_view name) override;
   void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) override;
+  void WriteResultText(std::string_view name, std::string_view text) override;
   void CreateResultFile(std::string_view name) override;
   void WriteResultLine(std::string_view name, std::string_view line) override;
 
@@ -58,7 +59,7 @@ class FilePlatform : public Platform {
   // Fails with the file's name and the system's text for `error`.
   [[noreturn]] void FailWith(std::string_view name, int error);
   // All of `bytes`; 0, or the error that stopped it.
-  int WriteAll(int fd, const std::string& bytes);
+  int WriteAll(int fd, std::string_view bytes);
   int CreateTemporaryFor(std::string_view name, std::string& path);
   void SyncFolder();
 

@@ -2,13 +2,17 @@
 // The machine-facing side of the program, handed to the bout once. The
 // plugin runs it on the real terminal and files; tests run it in memory with
 // scripted keys and draws; the odds tool runs it headless.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/bout_log.h"
 #include "platform/text_screen.h"
+#include "platform/transcript.h"
 
 namespace pugnora {
 
@@ -34,9 +38,16 @@ class Platform {
   // The next pending key as text, or "" at once. Printable keys are their
   // character, Enter is "\r", Escape "\x1b"; special keys are two characters
   // starting with "\0".
-  virtual std::string PollKey() = 0;
+  std::string PollKey();
   // Waits until a key is there and returns it.
-  virtual std::string WaitKey() = 0;
+  std::string WaitKey();
+  // The polls and waits made so far; each call above counts one.
+  std::uint64_t Polls() const { return polls_; }
+  std::uint64_t Waits() const { return waits_; }
+  // From here on every key taken is kept in `log` (none: nullptr), with
+  // the polls and waits counted again from 0, so that the points are the
+  // bout's own.
+  void AttachLog(BoutLog* log);
   // `steps` steps of a fixed short wait; 40000 steps take about a second.
   virtual void Pause(float steps) = 0;
   // A uniform draw from [0, 1), never 1.
@@ -56,6 +67,8 @@ class Platform {
   // Writes a file whole: it appears under its name complete, replacing any
   // earlier one, or not at all.
   virtual void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) = 0;
+  // The same for a file of the program's own: `text` is its every byte.
+  virtual void WriteResultText(std::string_view name, std::string_view text) = 0;
   // A file written in steps: created once, replacing any earlier one, then
   // each line appended and on the disk before the call returns. A line that
   // cannot be written takes the file with it.
@@ -68,9 +81,42 @@ class Platform {
   // A headless platform may decline the handler: its failures end at once.
   virtual void InstallFailureHandler(std::function<void()> handler);
 
+  // What the bout tells as it goes, gathered into the attached transcript
+  // (none: nullptr) and otherwise let go: part of the line it prints at
+  // the cursor, the end of that line, and a screen it has drawn whole.
+  void AttachTranscript(Transcript* transcript) { transcript_ = transcript; }
+  void TellText(std::string_view text) {
+    if (transcript_ != nullptr) transcript_->AddText(text);
+  }
+  void TellLineEnd() {
+    if (transcript_ != nullptr) transcript_->EndLine();
+  }
+  void TellScreen(int firstRow, int lastRow) {
+    if (transcript_ != nullptr) transcript_->AddRows(screen, firstRow, lastRow);
+  }
+
+  // The bout is over and told, its result and injuries written, and only
+  // its winner record is still to come: the installed writer (none by
+  // default) writes the records kept of the bout, so that they stand
+  // complete before the host can take the bout for finished.
+  void BoutOver() {
+    if (recordWriter_) recordWriter_();
+  }
+  void InstallRecordWriter(std::function<void()> writer) { recordWriter_ = std::move(writer); }
+
+ protected:
+  // The keyboard itself, under PollKey and WaitKey.
+  virtual std::string PollKeyboard() = 0;
+  virtual std::string WaitForKeyboard() = 0;
+
  private:
   std::function<void()> failureHandler_;
   bool failing_ = false;
+  std::uint64_t polls_ = 0;
+  std::uint64_t waits_ = 0;
+  BoutLog* log_ = nullptr;
+  Transcript* transcript_ = nullptr;
+  std::function<void()> recordWriter_;
 };
 
 }  // namespace pugnora

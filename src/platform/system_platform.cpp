@@ -4,10 +4,10 @@
 
 namespace pugnora {
 
-void SystemPlatform::Pause(float steps) {
+void PauseOn(Terminal& terminal, const TextScreen& screen, float steps) {
   if (!(steps > 0)) return;
   const double micros = std::fmin(static_cast<double>(steps) * kPauseStepMicroseconds, 60e6);
-  terminal_.Sleep(screen, static_cast<long>(micros));
+  terminal.Sleep(screen, static_cast<long>(micros));
 }
 
 }  // namespace pugnora

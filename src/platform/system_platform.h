@@ -1,31 +1,53 @@
 #pragma once
-// The platform of a real run: the terminal, the files of the plugin's folder
-// and of ../data/, a generator seeded from the time of day.
+// The platforms on the terminal: a real run, with the files of the plugin's
+// folder and of ../data/ and a generator seeded once at the start; and a
+// replay watched there.
 #include <cstdint>
 #include <string>
 
 #include "platform/file_platform.h"
 #include "platform/random_source.h"
+#include "platform/replay_platform.h"
 #include "platform/terminal.h"
 
 namespace pugnora {
+
+// One pause step; the referee's 40000-step pause between two numbers of the
+// count takes a second.
+inline constexpr long kPauseStepMicroseconds = 25;
+
+// `steps` pause steps on the terminal, which keeps showing `screen`.
+void PauseOn(Terminal& terminal, const TextScreen& screen, float steps);
 
 class SystemPlatform : public FilePlatform {
  public:
   SystemPlatform(Terminal& terminal, std::uint64_t seed) : terminal_(terminal), random_(seed) {}
 
-  std::string PollKey() override { return terminal_.PollKey(screen); }
-  std::string WaitKey() override { return terminal_.WaitKey(screen); }
-  void Pause(float steps) override;
+  void Pause(float steps) override { PauseOn(terminal_, screen, steps); }
   float RandomFraction() override { return random_.Fraction(); }
+
+ protected:
+  std::string PollKeyboard() override { return terminal_.PollKey(screen); }
+  std::string WaitForKeyboard() override { return terminal_.WaitKey(screen); }
 
  private:
   Terminal& terminal_;
   RandomGenerator random_;
 };
 
-// One pause step; the referee's 40000-step pause between two numbers of the
-// count takes a second.
-inline constexpr long kPauseStepMicroseconds = 25;
+// A replay shown on the terminal and paced by the person watching it.
+class WatchedReplayPlatform : public ReplayPlatform {
+ public:
+  WatchedReplayPlatform(Terminal& terminal, const BoutLog& recorded, std::uint64_t seed)
+      : ReplayPlatform(recorded, seed), terminal_(terminal) {}
+
+ protected:
+  std::string ViewerPoll() override { return terminal_.PollKey(screen); }
+  std::string ViewerWait() override { return terminal_.WaitKey(screen); }
+  void ViewerPause(float steps) override { PauseOn(terminal_, screen, steps); }
+
+ private:
+  Terminal& terminal_;
+};
 
 }  // namespace pugnora

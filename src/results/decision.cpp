@@ -8,11 +8,6 @@ namespace pugnora {
 
 namespace {
 
-void PrintLine(Bout& b, const std::string& text) {
-  Write(b, text);
-  LineBreak(b);
-}
-
 // plugin.res is created once per run, with the result sentence as line 1;
 // it stays open for the injury sentences.
 void StartResultFile(Bout& b, const std::string& sentence) {
@@ -94,7 +89,7 @@ void DecideResult(Bout& b) {
 }
 
 bool AwaitFinalKey(Bout& b) {
-  LineBreak(b);
+  EndLine(b);
   if (b.overtimeOffered == 0) RollInjuries(b);
   b.lastKey = b.platform->WaitKey();
   if (b.overtimeOffered == 1) {

@@ -103,8 +103,7 @@ void RollInjuries(Bout& b) {
     const std::string sentence = InjurySentence(f, injury);
     injuryLines.push_back(PrintedForm(f.rosterNumber));
     injuryLines.push_back(PrintedForm(injury.cardsOut));
-    Write(b, sentence);
-    LineBreak(b);
+    PrintLine(b, sentence);
     b.platform->WriteResultLine(kResultFile, sentence);
   }
   // Written whole once both fighters are rolled, empty when nobody is hurt.

@@ -13,9 +13,12 @@ inline constexpr const char* kResultFile = "plugin.res";
 inline constexpr const char* kWinnerFile = "plugin.win";
 inline constexpr const char* kInjuryFile = "plugin.inj";
 inline constexpr const char* kFinishFile = "plugin.fin";
-// Every file a run leaves for the host.
-inline constexpr std::array<std::string_view, 4> kResultFiles = {kResultFile, kWinnerFile, kInjuryFile,
-                                                                 kFinishFile};
+// The bout kept for people: to be fought again exactly, and told as text.
+inline constexpr const char* kReplayFile = "pugnora.replay";
+inline constexpr const char* kTranscriptFile = "pugnora.txt";
+// Every file a run leaves: the host's, then the bout's replay and transcript.
+inline constexpr std::array<std::string_view, 6> kResultFiles = {kResultFile, kWinnerFile,     kInjuryFile,
+                                                                 kFinishFile, kReplayFile, kTranscriptFile};
 
 // Removes the result files an earlier run left, before anything of this run
 // can fail: a folder then holds all of this run's files after a normal end,
@@ -44,8 +47,9 @@ void RollInjuries(Bout& b);
 std::string ScreenRowText(Bout& b, int row);
 // Screen rows 1 to 24 as plugin.fin.
 void WriteFinishFile(Bout& b);
-// Clears the screen and writes plugin.win, the last act of a run: its
-// presence tells the host that the other files are complete.
+// Lets the platform write the records it kept of the bout, then clears the
+// screen and writes plugin.win, the last act of a run: its presence tells
+// the host that the other files are complete.
 void WriteWinnerRecord(Bout& b);
 
 }  // namespace pugnora

@@ -100,6 +100,7 @@ void ShowFinalScorecard(Bout& b) {
 
   // The decision is printed from row 13 on, after one empty row.
   Locate(b, 13, 1);
+  b.platform->TellScreen(1, 12);
 }
 
 }  // namespace pugnora

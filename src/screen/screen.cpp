@@ -69,6 +69,21 @@ void Locate(Bout& b, float row, float col) { b.platform->screen.Locate(ScreenInd
 void SetColor(Bout& b, int fg, int bg) { b.platform->screen.SetColor(fg, bg); }
 void ClearScreen(Bout& b) { b.platform->screen.Clear(); }
 
+void PrintText(Bout& b, std::string_view text) {
+  Write(b, text);
+  b.platform->TellText(text);
+}
+
+void EndLine(Bout& b) {
+  LineBreak(b);
+  b.platform->TellLineEnd();
+}
+
+void PrintLine(Bout& b, std::string_view text) {
+  PrintText(b, text);
+  EndLine(b);
+}
+
 void WriteCut(Bout& b, float row, float col, std::string_view text) {
   const float room = static_cast<float>(kColumns) + 1 - col;
   if (room < static_cast<float>(text.size())) text = text.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0);
@@ -189,8 +204,8 @@ void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
     if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
     return;
   }
-  for (std::string_view piece : pieces) Write(b, piece);
-  LineBreak(b);
+  for (std::string_view piece : pieces) PrintText(b, piece);
+  EndLine(b);
   DrawStatusBar(b);
   if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
   if (b.platform->screen.CursorRow() >= kPageEndRow) {

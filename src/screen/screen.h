@@ -40,6 +40,13 @@ void Locate(Bout& b, float row, float col);
 void SetColor(Bout& b, int fg, int bg);
 void ClearScreen(Bout& b);
 
+// The story of the bout, printed at the cursor and told to the platform as
+// it goes, for the bout's transcript: part of a line, the line's end, and a
+// whole line.
+void PrintText(Bout& b, std::string_view text);
+void EndLine(Bout& b);
+void PrintLine(Bout& b, std::string_view text);
+
 // Writes `text` from the given place, cut at column 80 so that it cannot wrap
 // into the next row and overwrite what stands there, and ends the line.
 void WriteCut(Bout& b, float row, float col, std::string_view text);

@@ -18,8 +18,8 @@ class BenchPlatform : public Platform {
   std::map<std::string, std::string, std::less<>> dataFiles;
   std::map<std::string, std::string, std::less<>> pluginFiles;
 
-  std::string PollKey() override { return "o"; }
-  std::string WaitKey() override { return "o"; }
+  std::string PollKeyboard() override { return "o"; }
+  std::string WaitForKeyboard() override { return "o"; }
   void Pause(float) override {}
   float RandomFraction() override { return 0.5f; }
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override {
@@ -30,6 +30,7 @@ class BenchPlatform : public Platform {
   }
   void RemoveEarlierResult(std::string_view) override {}
   void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
+  void WriteResultText(std::string_view, std::string_view) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
 };

@@ -52,8 +52,8 @@ class FuzzPlatform : public Platform {
     }
   }
 
-  std::string PollKey() override { return {}; }
-  std::string WaitKey() override {
+  std::string PollKeyboard() override { return {}; }
+  std::string WaitForKeyboard() override {
     Spend();
     static constexpr std::array<const char*, 4> kAnswers = {" ", "c", "o", "f"};
     return kAnswers[waits_++ % kAnswers.size()];

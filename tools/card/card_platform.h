@@ -21,8 +21,8 @@ class CardPlatform : public Platform {
   void SetCard(std::optional<std::string> bytes) { card_ = std::move(bytes); }
   const std::optional<std::string>& Card() const { return card_; }
 
-  std::string PollKey() override { return {}; }
-  std::string WaitKey() override { return " "; }
+  std::string PollKeyboard() override { return {}; }
+  std::string WaitForKeyboard() override { return " "; }
   void Pause(float) override {}
   // The plugin's loading draws nothing; a draw is a fault of the tool.
   float RandomFraction() override;
@@ -30,6 +30,7 @@ class CardPlatform : public Platform {
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
   void RemoveEarlierResult(std::string_view) override {}
   void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
+  void WriteResultText(std::string_view, std::string_view) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
   // Failures end the reading at once with their cause.

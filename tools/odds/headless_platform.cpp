@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "driver/unattended.h"
 
 namespace pugnora::odds {
 
@@ -13,9 +14,8 @@ void HeadlessPlatform::StartBout(const Bout& b, std::uint64_t seed) {
   random_.Seed(seed);
 }
 
-std::string HeadlessPlatform::WaitKey() {
-  if (acceptOvertime_ && bout_ != nullptr && bout_->overtimeOffered == 1) return "o";
-  return " ";
+std::string HeadlessPlatform::WaitForKeyboard() {
+  return bout_ != nullptr ? UnattendedKey(*bout_, acceptOvertime_) : " ";
 }
 
 std::optional<std::string> HeadlessPlatform::ReadFile(FileArea area, std::string_view name) {

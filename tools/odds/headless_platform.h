@@ -21,20 +21,23 @@ class HeadlessPlatform : public Platform {
   // at `b`, and its draws start from the generator state `seed`.
   void StartBout(const Bout& b, std::uint64_t seed);
 
-  std::string PollKey() override { return {}; }
-  // A blank, which continues every wait and never cancels a knockout; "o"
-  // at the closing wait of a draw when overtime is accepted.
-  std::string WaitKey() override;
   void Pause(float) override {}
   float RandomFraction() override { return random_.Fraction(); }
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
   void RemoveEarlierResult(std::string_view) override {}
   void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
+  void WriteResultText(std::string_view, std::string_view) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
   // No version box: a failure ends the bout at once with its cause.
   void InstallFailureHandler(std::function<void()>) override {}
+
+ protected:
+  std::string PollKeyboard() override { return {}; }
+  // A blank, which continues every wait and never cancels a knockout; "o"
+  // at the closing wait of a draw when overtime is accepted.
+  std::string WaitForKeyboard() override;
 
  private:
   HostFolders folders_;

@@ -1,0 +1,35 @@
+#include "driver/unattended.h"
+
+namespace pugnora {
+
+std::string UnattendedKey(const Bout& b, bool acceptOvertime) {
+  if (acceptOvertime && b.overtimeOffered == 1) return "o";
+  return " ";
+}
+
+std::optional<std::string> UnattendedPlatform::ReadFile(FileArea area, std::string_view name) {
+  if (!useFiles_) return std::nullopt;
+  return FilePlatform::ReadFile(area, name);
+}
+
+void UnattendedPlatform::RemoveEarlierResult(std::string_view name) {
+  if (useFiles_) FilePlatform::RemoveEarlierResult(name);
+}
+
+void UnattendedPlatform::WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) {
+  if (useFiles_) FilePlatform::WriteResultFile(name, fileLines);
+}
+
+void UnattendedPlatform::WriteResultText(std::string_view name, std::string_view text) {
+  if (useFiles_) FilePlatform::WriteResultText(name, text);
+}
+
+void UnattendedPlatform::CreateResultFile(std::string_view name) {
+  if (useFiles_) FilePlatform::CreateResultFile(name);
+}
+
+void UnattendedPlatform::WriteResultLine(std::string_view name, std::string_view line) {
+  if (useFiles_) FilePlatform::WriteResultLine(name, line);
+}
+
+}  // namespace pugnora
