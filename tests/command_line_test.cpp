@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <regex>
 
 #include "driver/plugin_command_line.h"
@@ -12,6 +14,38 @@ TEST(PluginCommandLine, WithoutArgumentsItFightsTheBout) {
   EXPECT_EQ(c.error, "");
   EXPECT_FALSE(c.flags.help);
   EXPECT_FALSE(c.flags.version);
+  EXPECT_FALSE(c.seed.has_value());
+  EXPECT_EQ(c.replayPath, "");
+  EXPECT_FALSE(c.transcript);
+  EXPECT_FALSE(c.acceptOvertime);
+}
+
+TEST(PluginCommandLine, SeedReplayTranscriptAndOvertime) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::uint64_t> seed;
+    std::string replay;
+    bool transcript;
+    bool accept;
+  } cases[] = {
+      {{"--seed", "0"}, 0, "", false, false},
+      {{"--seed=18446744073709551615"}, 18446744073709551615ULL, "", false, false},
+      {{"--seed", "007"}, 7, "", false, false},
+      {{"--transcript"}, std::nullopt, "", true, false},
+      {{"--transcript", "--seed", "12", "--overtime", "accept"}, 12, "", true, true},
+      {{"--overtime=decline", "--transcript"}, std::nullopt, "", true, false},
+      {{"--overtime", "accept", "--overtime", "decline", "--transcript"}, std::nullopt, "", true, false},
+      {{"--replay", "bout.replay"}, std::nullopt, "bout.replay", false, false},
+      {{"--replay=../x y.replay", "--transcript"}, std::nullopt, "../x y.replay", true, false},
+  };
+  for (const Case& c : cases) {
+    const PluginCommandLine read = ReadPluginCommandLine(c.args);
+    EXPECT_EQ(read.error, "") << c.args[0];
+    EXPECT_EQ(read.seed, c.seed) << c.args[0];
+    EXPECT_EQ(read.replayPath, c.replay) << c.args[0];
+    EXPECT_EQ(read.transcript, c.transcript) << c.args[0];
+    EXPECT_EQ(read.acceptOvertime, c.accept) << c.args[0];
+  }
 }
 
 TEST(PluginCommandLine, TheFlags) {
@@ -40,7 +74,21 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
   } cases[] = {
       {{"card.cnf"}, "unexpected argument 'card.cnf'"},
       {{"-"}, "unexpected argument '-'"},
-      {{"--seed", "3"}, "unknown option '--seed'"},
+      {{"--seed", "x"}, "--seed: takes a whole number from 0 to 18446744073709551615, not 'x'"},
+      {{"--seed", "-1"}, "--seed: takes a whole number from 0 to 18446744073709551615, not '-1'"},
+      {{"--seed", "18446744073709551616"},
+       "--seed: takes a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+      {{"--seed"}, "--seed: 1 required S missing"},
+      {{"--replay"}, "--replay: 1 required FILE missing"},
+      {{"--replay", ""}, "--replay: needs a file"},
+      {{"--overtime", "yes", "--transcript"}, "--overtime: takes accept or decline, not 'yes'"},
+      {{"--transcript=yes"}, "transcript was given a disallowed flag override"},
+      // A replay brings its own seed and keys; only a run nobody watches
+      // needs an answer for the overtime offer.
+      {{"--seed", "3", "--replay", "b.replay"}, "--seed excludes --replay"},
+      {{"--overtime", "accept"}, "--overtime requires --transcript"},
+      {{"--replay", "b.replay", "--transcript", "--overtime", "accept"}, "--replay excludes --overtime"},
+      {{"--bout", "3"}, "unknown option '--bout'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--"}, "unknown option '--'"},
       {{"--help", "extra"}, "unexpected argument 'extra'"},

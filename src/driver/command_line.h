@@ -4,6 +4,9 @@
 // one, and a bad command line told in one line.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,25 @@ struct StandardFlags {
 // Sets `app` up the common way and adds the standard flags; a program adds
 // its own options after this.
 void SetUpCommandLine(CLI::App& app, StandardFlags& flags);
+
+// A decimal whole number that fits 64 bits, digits only, the whole text.
+std::optional<std::uint64_t> WholeNumber(std::string_view text);
+// A value as an error names it: 'three'.
+std::string Quoted(const std::string& text);
+// A check of every value given to an option: the error text, or empty.
+CLI::Validator Check(std::function<std::string(const std::string&)> check);
+
+// An option taking a decimal whole number from `min` to `max` (digits only),
+// handed to `store`; anything else is refused naming the range.
+CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, const std::string& typeName, std::uint64_t min,
+                            std::uint64_t max, std::function<void(std::uint64_t)> store);
+// An option taking a text that must not be empty; `what` names it in the
+// error ("a path").
+CLI::Option* AddText(CLI::App& app, const std::string& name, const std::string& typeName, const std::string& what,
+                     std::string& target);
+// --overtime accept|decline: the answer to the overtime round a draw offers
+// where nobody is there to give it.
+CLI::Option* AddOvertimeAnswer(CLI::App& app, bool& acceptOvertime);
 
 // Reads `args` (without the program's name) into the options of `app`. The
 // one line that says what is wrong, or empty when all is well.

@@ -1,12 +1,16 @@
 // The plugin: started by the host in its folder, it fights the bout on the
 // match card and leaves the result files behind. A person at the shell can
-// ask it for its usage or version instead.
+// also fight it without a terminal, watch or read a replay of a bout, or
+// ask for the usage or version.
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <iostream>
 #include <string>
 
-#include "driver/match_flow.h"
 #include "driver/plugin_command_line.h"
+#include "driver/recorded_run.h"
+#include "driver/replay_run.h"
 #include "platform/cp437.h"
 #include "platform/random_source.h"
 #include "platform/system_platform.h"
@@ -14,55 +18,86 @@
 
 namespace {
 
+using namespace pugnora;
+
 // A cause can quote the host's files (a fighter's name, a line of the card)
 // in their PC character set: shown as its glyphs, as on the screen, none of
 // their bytes can reach the terminal as a command.
-std::string PrintableText(const std::string& text) {
+void PrintCause(const std::string& cause) {
+  if (cause.empty()) return;
   std::string shown;
-  for (unsigned char c : text) {
-    if (c >= 32 && c < 127) {
-      shown += static_cast<char>(c);
-    } else {
-      shown += pugnora::Utf8Of(pugnora::Cp437ToUnicode(c));
-    }
-  }
-  return shown;
+  AppendCp437AsUtf8(shown, cause);
+  std::fprintf(stderr, "pugnora: %s\n", shown.c_str());
 }
 
-// The run the host starts: the bout on the terminal, the result files, and
-// the cause of a failure on standard error once the terminal is restored.
-int FightBout() {
-  using namespace pugnora;
+// Runs `run` on the terminal and gives the terminal back before the cause
+// of a failure is printed. `run` returns the status and may end the program
+// through the failure path instead.
+int OnTerminal(const std::function<int(Terminal&)>& run) {
   if (!Terminal::Available()) {
     std::fprintf(stderr, "pugnora: standard input and output must be a terminal\n");
-    return 2;
+    return kExitCommandLine;
   }
   Terminal terminal;
   int status = 1;
   std::string cause;
-  {
-    SystemPlatform platform(terminal, SeedFromTimeOfDay());
+  try {
+    status = run(terminal);
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+    cause = end.cause;
+  } catch (const std::exception& e) {
+    cause = e.what();
+  }
+  terminal.Restore();
+  PrintCause(cause);
+  return status;
+}
+
+// The run the host starts: the bout on the terminal and the result files.
+int FightBout(std::uint64_t seed) {
+  return OnTerminal([seed](Terminal& terminal) {
+    SystemPlatform platform(terminal, seed);
     Bout bout;
     bout.platform = &platform;
-    try {
-      RunMatch(bout);
-      status = 0;
-    } catch (const ProgramEnd& end) {
-      status = end.status;
-      cause = end.cause;
-    } catch (const std::exception& e) {
-      cause = e.what();
-    }
-  }  // result files are closed here
-  terminal.Restore();
-  if (!cause.empty()) std::fprintf(stderr, "pugnora: %s\n", PrintableText(cause).c_str());
+    Transcript transcript;
+    RunRecordedMatch(bout, seed, transcript);
+    return 0;
+  });  // the result files are closed with the platform
+}
+
+// The replay is read and checked whole before the terminal is touched.
+int WatchReplay(const std::string& path) {
+  Replay replay;
+  Bout bout;
+  std::string message = OpenReplay(path, replay, bout);
+  if (!message.empty()) {
+    PrintCause(message);
+    return kExitBadReplay;
+  }
+  return OnTerminal([&](Terminal& terminal) {
+    WatchedReplayPlatform platform(terminal, replay.keys, replay.seed);
+    const int status = FightReplay(bout, platform, path, message);
+    if (status != 0) throw ProgramEnd{status, message};
+    return 0;
+  });
+}
+
+int WithoutTerminal(const PluginCommandLine& c) {
+  std::string cause;
+  int status = 0;
+  if (c.replayPath.empty()) {
+    status = RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause);
+  } else {
+    status = PrintReplayTranscript(c.replayPath, std::cout, cause);
+  }
+  PrintCause(cause);
   return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace pugnora;
   // Read before anything touches the terminal or a file: a bad command line
   // and the flags end the program without either.
   const PluginCommandLine commandLine = ReadPluginCommandLine({argv + 1, argv + argc});
@@ -78,5 +113,7 @@ int main(int argc, char** argv) {
     std::puts(VersionLine("pugnora").c_str());
     return 0;
   }
-  return FightBout();
+  if (commandLine.transcript) return WithoutTerminal(commandLine);
+  if (!commandLine.replayPath.empty()) return WatchReplay(commandLine.replayPath);
+  return FightBout(commandLine.seed.value_or(SeedFromTimeOfDay()));
 }

@@ -1,13 +1,25 @@
 #include "driver/plugin_command_line.h"
 
+#include <limits>
+
 namespace pugnora {
 
+// A replay brings its own seed and keys; an answer for the overtime offer
+// is wanted only where no person answers.
 PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
-  PluginCommandLine commandLine;
+  PluginCommandLine c;
   CLI::App app{"", "pugnora"};
-  SetUpCommandLine(app, commandLine.flags);
-  commandLine.error = ParseArguments(app, args);
-  return commandLine;
+  SetUpCommandLine(app, c.flags);
+  CLI::Option* seed = AddWholeNumber(app, "--seed", "S", 0, std::numeric_limits<std::uint64_t>::max(),
+                                     [&c](std::uint64_t s) { c.seed = s; });
+  CLI::Option* replay = AddText(app, "--replay", "FILE", "a file", c.replayPath);
+  CLI::Option* transcript = app.add_flag("--transcript", c.transcript)->disable_flag_override();
+  CLI::Option* overtime = AddOvertimeAnswer(app, c.acceptOvertime);
+  seed->excludes(replay);
+  overtime->needs(transcript);
+  overtime->excludes(replay);
+  c.error = ParseArguments(app, args);
+  return c;
 }
 
 std::string PluginHelpText() {

@@ -1,6 +1,8 @@
 #pragma once
 // The plugin's command line. The host starts the plugin without arguments,
-// which fights the bout; the flags are for a person at the shell.
+// which fights the bout; the options are for a person at the shell.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,11 @@ namespace pugnora {
 
 struct PluginCommandLine {
   StandardFlags flags;
-  std::string error;  // one line saying what is wrong; empty when all is well
+  std::optional<std::uint64_t> seed;  // --seed S; without it the clock gives one
+  std::string replayPath;             // --replay FILE: shows that bout again
+  bool transcript = false;            // --transcript: no terminal, the bout as text
+  bool acceptOvertime = false;        // --overtime accept, with --transcript
+  std::string error;                  // one line saying what is wrong; empty when all is well
 };
 
 // Reads `args` (without the program's name). It reads no file and does not

@@ -71,7 +71,9 @@ grep -qxE 'pugnora [0-9]+\.[0-9]+\.[0-9]+' "$WORK/written" || fail "--version pr
 cases=(
   "--frobnicate|unknown option '--frobnicate'"
   "card.cnf|unexpected argument 'card.cnf'"
-  "--seed 3|unknown option '--seed'"
+  "--seed x|--seed: takes a whole number from 0 to 18446744073709551615, not 'x'"
+  "--overtime accept|--overtime requires --transcript"
+  "--seed 3 --replay x.replay|--seed excludes --replay"
   "--help extra|unexpected argument 'extra'"
 )
 for case in "${cases[@]}"; do

@@ -180,8 +180,9 @@ play_to_closing_wait() {
   tm capture-pane -p -t e2e > "$WORK/closing"
 }
 
-# The four result files of an earlier bout between two other wrestlers, some
-# of them under the upper-case names a DOS host may have left.
+# The result files of an earlier bout between two other wrestlers, some of
+# them under the upper-case names a DOS host may have left, and its replay
+# and transcript.
 plant_earlier_results() {
   local dir=$WORK/plugin
   printf 'Old Timer defeats Young Gun on points.\r\n' > "$dir/PLUGIN.RES"
@@ -189,6 +190,8 @@ plant_earlier_results() {
   printf ' 7 \r\n 3 \r\n' > "$dir/plugin.inj"
   printf 'Old Timer defeats Young Gun on points.\r\n' > "$dir/PLUGIN.FIN"
   for _ in $(seq 23); do printf '\r\n' >> "$dir/PLUGIN.FIN"; done
+  printf 'pugnora-replay 1\n' > "$dir/Pugnora.Replay"
+  printf 'Old Timer defeats Young Gun on points.\n' > "$dir/pugnora.txt"
 }
 
 # The names in the plugin folder, hidden ones too, on one line.

@@ -2,8 +2,8 @@
 # Whole bouts as a person would play them, once in fast mode and once at
 # normal pace with a key at every wait, each ending with "f" at the closing
 # wait, each in a folder that still holds an earlier bout's result files.
-# The folder must then hold this bout's four files and nothing of the
-# earlier ones; they must agree with each other and with the fighters of
+# The folder must then hold this bout's four files, its replay and its
+# transcript, and nothing of the earlier ones; they must agree with each other and with the fighters of
 # the tale of the tape, and plugin.fin must hold the screen the terminal
 # showed at that wait, byte for byte.
 source "$(dirname "$0")/common.bash" whole_fight "$@"
@@ -42,7 +42,7 @@ roster_number() {
 
 check_results() {
   local pace=$1 dir=$WORK/plugin
-  [ "$(plugin_folder)" = "card.cnf plugin.fin plugin.inj plugin.res plugin.win" ] ||
+  [ "$(plugin_folder)" = "card.cnf plugin.fin plugin.inj plugin.res plugin.win pugnora.replay pugnora.txt" ] ||
     fail "the folder holds more than this bout's files: $(plugin_folder)"
   grep -qF "$FIGHTER1" "$WORK/tale" && grep -qF "$FIGHTER2" "$WORK/tale" ||
     fail "the tale of the tape does not show the card's fighters"

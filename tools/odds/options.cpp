@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -27,15 +26,6 @@ bool IsDecimal(std::string_view text) {
   const std::size_t point = text.find('.');
   return point == std::string_view::npos ? IsDigits(text)
                                          : IsDigits(text.substr(0, point)) && IsDigits(text.substr(point + 1));
-}
-
-// A decimal whole number that fits 64 bits, digits only, the whole text.
-std::optional<std::uint64_t> WholeNumber(std::string_view text) {
-  std::uint64_t value = 0;
-  if (!IsDigits(text)) return std::nullopt;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 // "NAME=A..B" or "NAME=A..B:STEP" with whole numbers A <= B and STEP >= 1,
@@ -67,25 +57,6 @@ std::optional<Sweep> ParseSweep(const std::string& text) {
   sweep.last = *last;
   if ((sweep.last - sweep.first) / sweep.step >= kMaxSweepValues) return std::nullopt;
   return sweep;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// A check of every value given to an option: the error text, or empty.
-CLI::Validator Check(std::function<std::string(const std::string&)> check) {
-  return CLI::Validator([check](std::string& value) { return check(value); }, "");
-}
-
-// An option taking a whole number from `min` to `max`, handed to `store`.
-void AddWholeNumber(CLI::App& app, const std::string& name, const std::string& typeName, std::uint64_t min,
-                    std::uint64_t max, std::function<void(std::uint64_t)> store) {
-  const std::string range = "takes a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-  app.add_option_function<std::string>(name, [store](const std::string& value) { store(*WholeNumber(value)); })
-      ->type_name(typeName)
-      ->check(Check([range, min, max](const std::string& value) {
-        const auto n = WholeNumber(value);
-        return n && *n >= min && *n <= max ? std::string() : range + ", not " + Quoted(value);
-      }));
 }
 
 // An option giving setting `s` for a what-if: a text that `good` accepts,
@@ -131,14 +102,6 @@ std::string CheckTogether(const CLI::App& app, const Options& options) {
   return {};
 }
 
-// An option taking a text that must not be empty.
-void AddText(CLI::App& app, const std::string& name, const std::string& typeName, const std::string& what,
-             std::string& target) {
-  app.add_option(name, target)->type_name(typeName)->check(Check([what](const std::string& value) {
-    return value.empty() ? "needs " + what : std::string();
-  }));
-}
-
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -156,12 +119,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   });
   AddWholeNumber(app, "--threads", "T", 1, kMaxThreads,
                  [&options](std::uint64_t n) { options.threads = static_cast<unsigned>(n); });
-  app.add_option_function<std::string>("--overtime",
-                                       [&options](const std::string& value) { options.acceptOvertime = value == "accept"; })
-      ->type_name("accept|decline")
-      ->check(Check([](const std::string& value) {
-        return value == "accept" || value == "decline" ? std::string() : "takes accept or decline, not " + Quoted(value);
-      }));
+  AddOvertimeAnswer(app, options.acceptOvertime);
   app.add_flag("--json", options.json)->disable_flag_override();
   AddWhatIfs(app, options.whatIf);
   app.add_option_function<std::string>("--sweep",

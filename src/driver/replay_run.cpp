@@ -1,0 +1,70 @@
+#include "driver/replay_run.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
+#include "driver/match_flow.h"
+#include "platform/file_platform.h"
+
+namespace pugnora {
+
+std::string OpenReplay(const std::string& path, Replay& replay, Bout& bout) {
+  errno = 0;
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) return path + ": cannot be read" + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+  if (const std::optional<ReplayFault> fault = ReadReplay(*text, replay)) {
+    return path + ": line " + std::to_string(fault->line) + ": " + fault->what;
+  }
+  // A settings record that passed the checksum but asks for more rounds
+  // than a bout can hold fails as the card would.
+  ReplayPlatform rebuilding(replay.keys, replay.seed);
+  bout.platform = &rebuilding;
+  std::string message;
+  try {
+    RebuildLoadedMatch(bout, replay);
+  } catch (const ProgramEnd& end) {
+    message = path + ": line " + std::to_string(replay.settingsLine) + ": " + end.cause;
+  }
+  bout.platform = nullptr;
+  return message;
+}
+
+// A failure, or a bout that takes another course than the recorded one,
+// cannot come from a replay this program wrote.
+int FightReplay(Bout& bout, ReplayPlatform& platform, const std::string& path, std::string& message) {
+  bout.platform = &platform;
+  try {
+    RunLoadedMatch(bout);
+  } catch (const ProgramEnd& end) {
+    if (end.status == 0) return 0;
+    message = path + ": " + (end.status == kExitBadReplay ? end.cause : "the bout fails: " + end.cause);
+    return kExitBadReplay;
+  }
+  if (const std::string mismatch = platform.Mismatch(); !mismatch.empty()) {
+    message = path + ": " + mismatch;
+    return kExitBadReplay;
+  }
+  return 0;
+}
+
+int PrintReplayTranscript(const std::string& path, std::ostream& out, std::string& message) {
+  Replay replay;
+  Bout bout;
+  message = OpenReplay(path, replay, bout);
+  if (!message.empty()) return kExitBadReplay;
+  ReplayPlatform platform(replay.keys, replay.seed);
+  Transcript transcript;
+  platform.AttachTranscript(&transcript);
+  const int status = FightReplay(bout, platform, path, message);
+  platform.AttachTranscript(nullptr);
+  if (status != 0) return status;
+  out << transcript.Text() << std::flush;
+  if (!out) {
+    message = "the transcript could not be written to standard output";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pugnora
