@@ -175,12 +175,12 @@ class Reader {
   std::string_view Take(std::string_view record) {
     if (at_ >= lines_.size()) {
       ++at_;
-      FaultHere("the replay ends where a '" + std::string(record) + "' record should come");
+      FaultHere("the replay ends where its '" + std::string(record) + "' record should be");
     }
     const std::string_view line = lines_[at_++];
     const std::string_view name = line.substr(0, line.find(' '));
     if (name != record) {
-      FaultHere("'" + Shown(line) + "' where a '" + std::string(record) + "' record should come");
+      FaultHere("'" + Shown(line) + "' stands where the '" + std::string(record) + "' record should be");
     }
     return name.size() < line.size() ? line.substr(name.size() + 1) : std::string_view();
   }
@@ -308,7 +308,7 @@ void CheckChecksum(std::string_view text, const std::vector<std::string_view>& l
 void ReadProgram(Reader& r, Replay& replay) {
   replay.program = r.TakeText("program");
   if (replay.program != kVersion) {
-    r.FaultHere("written by pugnora " + replay.program + ", and this is pugnora " + std::string(kVersion) +
+    r.FaultHere("written by pugnora " + Reader::Shown(replay.program) + ", and this is pugnora " + std::string(kVersion) +
                 "; a replay is exact only for the version that wrote it");
   }
 }
@@ -409,7 +409,8 @@ std::string ReplayText(const Bout& loaded, std::string_view cardText, std::uint6
   }
   w.Fields("end", {"polls", std::to_string(log.polls), "waits", std::to_string(log.waits)});
   std::string& out = w.Out();
-  out.append(kCheckRecord).append(" ").append(CheckDigits(out)).append("\n");
+  const std::string check = CheckDigits(out);
+  out.append(kCheckRecord).append(" ").append(check).append("\n");
   return std::move(out);
 }
 
