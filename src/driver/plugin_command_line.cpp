@@ -23,7 +23,10 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string PluginHelpText() {
-  return R"(Usage: pugnora [-h | --help | --version]
+  return R"(Usage: pugnora [--seed S]
+       pugnora --transcript [--seed S] [--overtime accept|decline]
+       pugnora --replay FILE [--transcript]
+       pugnora -h | --help | --version
 
 Fights one boxing-style bout for ZEB, the wrestling-promotion simulator,
 told round by round on an 80x25 colour text screen.
@@ -33,7 +36,8 @@ without arguments. pugnora reads card.cnf from the folder it runs in and
 ZEB's files from ../data/ (plgcvrs.dat, wrestlrs.dat, wrestlrs.idx,
 moves.dat, moves.idx, managers.dat, managers.idx, zeb.inf). It writes
 plugin.res, plugin.win and plugin.inj into the folder it runs in, and
-plugin.fin when asked to, for ZEB to read back.
+plugin.fin when asked to, for ZEB to read back; and for people the bout's
+replay, pugnora.replay, and its transcript, pugnora.txt.
 
 Keys:
   any key    goes on at a wait
@@ -45,12 +49,31 @@ Keys:
   o, Enter   in the version box: closes it and ends the program
 
 Options:
+  --seed S     seeds the bout's draws with S, a whole number from 0 to
+               18446744073709551615 (without it, from the clock): the same
+               card, files, seed and keys fight the same bout
+  --transcript without a terminal: the same bout, files and keys, with no
+               pauses and every wait answered by someone who lets each
+               knockout stand; the transcript goes to standard output
+  --overtime accept|decline
+               with --transcript: the answer to a draw's offer of an
+               overtime round (default decline)
+  --replay FILE
+               shows the bout of a replay again as it was fought, from any
+               folder, reading and writing nothing; with --transcript it
+               prints the bout's transcript instead
   -h, --help   print this help and exit
   --version    print the version and exit
 
+Watching a replay, the bout keeps its pauses and takes the keys it took
+then; at each wait any key goes on, f runs the rest without pauses or waits
+up to the last one, q or Escape leaves. A replay plays only in the version
+of pugnora that wrote it.
+
 Exit status: 0 after a bout, 1 when ZEB's files are wrong (after the
-version box, with the cause on standard error), 2 for a bad command line
-or without a terminal.
+version box, with the cause on standard error; without a terminal there is
+no box), 2 for a bad command line, a damaged replay or one of another
+version, or without a terminal where one is needed.
 )";
 }
 

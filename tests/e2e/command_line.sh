@@ -54,7 +54,7 @@ for flag in --help -h; do
   run_with "$flag"
   [ "$status" = 0 ] || fail "$flag: exit status $status"
   expect_untouched "$flag"
-  [ "$(head -n 1 "$WORK/written")" = "Usage: pugnora [-h | --help | --version]" ] ||
+  [ "$(head -n 1 "$WORK/written")" = "Usage: pugnora [--seed S]" ] ||
     fail "$flag printed: $(cat "$WORK/written")"
   for text in card.cnf ../data/ plugin.res "fast mode"; do
     grep -qF -- "$text" "$WORK/written" || fail "$flag does not mention $text"
