@@ -89,16 +89,24 @@ wait_still() {
   return 1
 }
 
-# Starts the program in the pane. When it ends, WORK/status holds its exit
-# status and WORK/stderr what it wrote there; WORK/pid is its process. The runner outlives a Ctrl+C that ends
+# Starts the program in the pane, in the plugin folder, with ARGS. When it
+# ends, WORK/status holds its exit status and WORK/stderr what it wrote
+# there; WORK/pid is its process. The runner outlives a Ctrl+C that ends
 # the program (its trap is a handler, which the program does not inherit),
 # so that the status is always recorded.
-run_pugnora() {
+#   run_pugnora [ARG...]
+run_pugnora() { run_pugnora_in "$WORK/plugin" "$@"; }
+
+# The same in folder DIR.
+run_pugnora_in() {
+  local dir=$1 args=""
+  shift
+  [ $# -eq 0 ] || printf -v args ' %q' "$@"
   rm -f "$WORK/status" "$WORK/pid"
   cat > "$WORK/run" <<RUN
 trap : INT
-cd "$WORK/plugin"
-sh -c 'echo \$\$ > "$WORK/pid"; exec "$PUGNORA"' 2> "$WORK/stderr"
+cd "$dir"
+sh -c 'echo \$\$ > "$WORK/pid"; exec "$PUGNORA"$args' 2> "$WORK/stderr"
 echo \$? > "$WORK/status"
 RUN
   stty_before=$(pane_stty)
@@ -192,6 +200,77 @@ plant_earlier_results() {
   for _ in $(seq 23); do printf '\r\n' >> "$dir/PLUGIN.FIN"; done
   printf 'pugnora-replay 1\n' > "$dir/Pugnora.Replay"
   printf 'Old Timer defeats Young Gun on points.\n' > "$dir/pugnora.txt"
+}
+
+# Plays the running program to its end: at each wait (a screen at rest) the
+# screen, colours and all, is kept as WORK/screens/NAME/N, and POLICY, a
+# function given N and that file, names the keys tmux sends (key names as
+# send-keys takes them, such as x or Space). WAITS is then the number of
+# waits.
+#   play_waits NAME POLICY
+play_waits() {
+  local name=$1 policy=$2 n=0 key
+  rm -rf "$WORK/screens/$name"
+  mkdir -p "$WORK/screens/$name"
+  while :; do
+    wait_still "$STILL_SECONDS" || fail "the screen never came to rest ($name)"
+    [ ! -e "$WORK/status" ] || break
+    n=$((n + 1))
+    tm capture-pane -p -e -t e2e > "$WORK/screens/$name/$n"
+    key=$("$policy" "$n" "$WORK/screens/$name/$n")
+    # shellcheck disable=SC2086 # the words are the keys
+    tm send-keys -t e2e $key
+  done
+  WAITS=$n
+}
+
+# Keys of a person watching a replay: any key at every wait.
+viewer_steps() { echo x; }
+
+# Shows pugnora.replay of the plugin folder again from a folder without any
+# host file, a key at every wait: the program ends with status 0, the screen
+# of every wait is the one of the bout played as NAME, and nothing is
+# written. Then its transcript, printed with --transcript, is pugnora.txt.
+#   expect_replay_of NAME
+expect_replay_of() {
+  local name=$1 played_waits=$WAITS n
+  mkdir -p "$WORK/elsewhere"
+  cp "$WORK/plugin/pugnora.replay" "$WORK/$name.replay"
+  run_pugnora_in "$WORK/elsewhere" --replay "$WORK/$name.replay"
+  play_waits "$name.again" viewer_steps
+  [ "$(cat "$WORK/status")" = 0 ] || fail "the replay of $name ended with status $(cat "$WORK/status"): $(cat "$WORK/stderr")"
+  [ "$WAITS" = "$played_waits" ] || fail "the replay of $name waited $WAITS times, the bout $played_waits"
+  for n in $(seq "$played_waits"); do
+    cmp -s "$WORK/screens/$name/$n" "$WORK/screens/$name.again/$n" ||
+      fail "the replay of $name differs at wait $n: $(diff "$WORK/screens/$name/$n" "$WORK/screens/$name.again/$n" | head -5)"
+  done
+  [ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the replay wrote $(ls -A "$WORK/elsewhere")"
+  (cd "$WORK/elsewhere" && "$PUGNORA" --replay "$WORK/$name.replay" --transcript < /dev/null > "$WORK/$name.txt") ||
+    fail "--replay --transcript of $name failed"
+  cmp -s "$WORK/$name.txt" "$WORK/plugin/pugnora.txt" || fail "the replay's transcript of $name is not pugnora.txt"
+  [ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the replay's transcript wrote $(ls -A "$WORK/elsewhere")"
+}
+
+# The first seed from 1 on whose bout, fought by --transcript in a scratch
+# copy of the plugin folder, has a transcript for which PREDICATE (a
+# function given the transcript's file) holds. The transcript mode answers
+# every wait with a blank, as the tests' keys do until the one that matters.
+#   seed_where PREDICATE [ARG...]
+seed_where() {
+  local predicate=$1 seed
+  shift
+  rm -rf "$WORK/search"
+  cp -r "$WORK/plugin" "$WORK/search"
+  for seed in $(seq 1 300); do
+    (cd "$WORK/search" && "$PUGNORA" --transcript --seed "$seed" "$@" < /dev/null > "$WORK/search.txt") ||
+      fail "--transcript --seed $seed failed"
+    if "$predicate" "$WORK/search.txt"; then
+      rm -rf "$WORK/search" "$WORK/search.txt"
+      echo "$seed"
+      return 0
+    fi
+  done
+  fail "no seed up to 300 gives a bout for $predicate"
 }
 
 # The names in the plugin folder, hidden ones too, on one line.
