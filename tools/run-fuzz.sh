@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Fuzzes the loading of a match (the card and every host file) and the
-# plugin's whole run on it, for FUZZ_SECONDS in all (a minute unless set),
-# half of it each: builds the libFuzzer targets with clang in build-fuzz,
-# seeds them from tests/fuzz/corpus and the example files, and exits
-# non-zero when a fuzzer finds a crash, a hang, a bout that does not end or
-# a sanitizer report. Without clang or its libFuzzer runtime it skips and
-# exits 0.
+# Fuzzes the loading of a match (the card and every host file), the
+# plugin's whole run on it, and the reading of a replay with the bout fought
+# again from it, for FUZZ_SECONDS in all (a minute unless set), a share of
+# it each: builds the libFuzzer targets with clang in build-fuzz, seeds them
+# from tests/fuzz/corpus, the example files and a replay of the example
+# bout, and exits non-zero when a fuzzer finds a crash, a hang, a bout that
+# does not end or a sanitizer report. Without clang or its libFuzzer runtime
+# it skips and exits 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +18,8 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 probe=$(mktemp -d)
-trap 'rm -rf "$probe"' EXIT
+bout=$(mktemp -d)
+trap 'rm -rf "$probe" "$bout"' EXIT
 printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' >"$probe/probe.cpp"
 if ! clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then
   echo "run-fuzz: clang's libFuzzer runtime is missing; skipping the fuzz run"
@@ -30,27 +32,31 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPUGNORA_FUZZ=ON -DPUGNORA_BENCHMARKS=OFF -DPUGNORA_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-targets=(hostdata_fuzz wholerun_fuzz)
-cmake --build "$build" --target "${targets[@]}"
+targets=(hostdata_fuzz wholerun_fuzz replay_fuzz)
+cmake --build "$build" --target "${targets[@]}" pugnora
 
-# The seeds: the checked-in ones (matches made to reach the edges: long and
-# many rounds, huge and negative ratings and move values, names at the
-# 80-column edge; and the inputs of past findings), and the example match
-# when it is there, cut into pieces in the order the targets read them. Each
-# target grows a corpus of its own from them.
+# The seeds of the match targets: the checked-in ones (matches made to reach
+# the edges: long and many rounds, huge and negative ratings and move
+# values, names at the 80-column edge; and the inputs of past findings), and
+# the example match, cut into pieces in the order the targets read them.
+# The replay target starts from the replay of a bout of the example card,
+# fought without a terminal in a copy of its folders. Each target grows a
+# corpus of its own from its seeds.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"
-cp tests/fuzz/corpus/* "$seeds"/
-if [ -f examples/plugin/card.cnf ]; then
-  {
-    cat examples/plugin/card.cnf
-    for f in plgcvrs.dat wrestlrs.dat wrestlrs.idx zeb.inf moves.dat moves.idx managers.dat managers.idx; do
-      printf '\036'
-      if [ -f "examples/data/$f" ]; then cat "examples/data/$f"; fi
-    done
-  } >"$seeds/examples"
-fi
+mkdir -p "$seeds/match" "$seeds/replay"
+cp tests/fuzz/corpus/* "$seeds/match"/
+{
+  cat examples/plugin/card.cnf
+  for f in plgcvrs.dat wrestlrs.dat wrestlrs.idx zeb.inf moves.dat moves.idx managers.dat managers.idx; do
+    printf '\036'
+    cat "examples/data/$f"
+  done
+} >"$seeds/match/examples"
+cp -r examples/plugin examples/data "$bout"/
+program="$PWD/$build/pugnora"
+(cd "$bout/plugin" && "$program" --transcript --seed 1 </dev/null >/dev/null)
+cp "$bout/plugin/pugnora.replay" "$seeds/replay/example.replay"
 
 # The fuzzer's progress lines go to a log; only its summary, or on a finding
 # the end of the log, is shown. The targets share the time.
@@ -61,7 +67,7 @@ if ((share < 1)); then share=1; fi
 for target in "${targets[@]}"; do
   corpus="$build/corpus/${target%_fuzz}"
   mkdir -p "$corpus"
-  cp "$seeds"/* "$corpus"/
+  if [ "$target" = replay_fuzz ]; then cp "$seeds/replay"/* "$corpus"/; else cp "$seeds/match"/* "$corpus"/; fi
   log="$build/$target.log"
   echo "== $target, $share s =="
   if ! "$build/tests/fuzz/$target" -max_total_time="$share" -timeout=30 -rss_limit_mb=2048 \
