@@ -180,7 +180,7 @@ class Reader {
     const std::string_view line = lines_[at_++];
     const std::string_view name = line.substr(0, line.find(' '));
     if (name != record) {
-      FaultHere("'" + Shown(line) + "' stands where the '" + std::string(record) + "' record should be");
+      FaultHere(Quoted(line) + " stands where the '" + std::string(record) + "' record should be");
     }
     return name.size() < line.size() ? line.substr(name.size() + 1) : std::string_view();
   }
@@ -207,7 +207,7 @@ class Reader {
     float v = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {
-      FaultHere("'" + Shown(text) + "' is not a number");
+      FaultHere(Quoted(text) + " is not a number");
     }
     return v;
   }
@@ -216,7 +216,7 @@ class Reader {
     std::uint64_t v = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || text[0] < '0' || text[0] > '9' || ec != std::errc() || ptr != text.data() + text.size()) {
-      FaultHere("'" + Shown(text) + "' is not a whole number");
+      FaultHere(Quoted(text) + " is not a whole number");
     }
     return v;
   }
@@ -240,12 +240,18 @@ class Reader {
     return out;
   }
 
-  // A line quoted in a fault: escaped, and cut when it is long.
+  // Text quoted in a fault: escaped, and cut when it is long.
   static std::string Shown(std::string_view text) {
     std::string shown;
     AppendEscaped(shown, text.substr(0, 60));
     if (text.size() > 60) shown += "...";
     return shown;
+  }
+  static std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    quoted += Shown(text);
+    quoted += "'";
+    return quoted;
   }
 
  private:
@@ -280,7 +286,7 @@ void ReadFormat(Reader& r) {
   }
   const std::string_view version = r.Take(kFormatRecord);
   if (version != std::to_string(kReplayFormat)) {
-    r.FaultHere("format version '" + Reader::Shown(version) + "' is not one this program reads (it reads " +
+    r.FaultHere("format version " + Reader::Quoted(version) + " is not one this program reads (it reads " +
                 std::to_string(kReplayFormat) + ")");
   }
 }
@@ -297,7 +303,7 @@ void CheckChecksum(std::string_view text, const std::vector<std::string_view>& l
   }
   const std::string_view digits = last.substr(prefix.size());
   if (digits.size() != kCheckDigits || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
-    throw Fault{{lines.size(), "'" + Reader::Shown(digits) + "' is not a checksum of 16 hexadecimal digits"}};
+    throw Fault{{lines.size(), Reader::Quoted(digits) + " is not a checksum of 16 hexadecimal digits"}};
   }
   const std::string_view covered = text.substr(0, text.size() - last.size() - 1);
   if (digits != CheckDigits(covered)) {
@@ -359,7 +365,7 @@ void ReadKeys(Reader& r, Replay& replay) {
     if (parts[0] == "poll") {
       key.point = KeyPoint::Poll;
     } else if (parts[0] != "wait") {
-      r.FaultHere("'" + Reader::Shown(parts[0]) + "' is neither a poll nor a wait");
+      r.FaultHere(Reader::Quoted(parts[0]) + " is neither a poll nor a wait");
     } else {
       key.point = KeyPoint::Wait;
     }

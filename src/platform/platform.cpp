@@ -4,22 +4,6 @@
 
 namespace pugnora {
 
-// Counting is all a poll costs when nothing is kept: the fight polls
-// before every action.
-std::string Platform::PollKey() {
-  ++polls_;
-  std::string key = PollKeyboard();
-  if (log_ != nullptr) log_->Took(KeyPoint::Poll, polls_, key);
-  return key;
-}
-
-std::string Platform::WaitKey() {
-  ++waits_;
-  std::string key = WaitForKeyboard();
-  if (log_ != nullptr) log_->Took(KeyPoint::Wait, waits_, key);
-  return key;
-}
-
 void Platform::AttachLog(BoutLog* log) {
   log_ = log;
   polls_ = 0;

@@ -38,9 +38,21 @@ class Platform {
   // The next pending key as text, or "" at once. Printable keys are their
   // character, Enter is "\r", Escape "\x1b"; special keys are two characters
   // starting with "\0".
-  std::string PollKey();
+  // Counting is all a poll costs when no log is kept: the fight polls
+  // before every action.
+  std::string PollKey() {
+    ++polls_;
+    std::string key = PollKeyboard();
+    if (log_ != nullptr) log_->Took(KeyPoint::Poll, polls_, key);
+    return key;
+  }
   // Waits until a key is there and returns it.
-  std::string WaitKey();
+  std::string WaitKey() {
+    ++waits_;
+    std::string key = WaitForKeyboard();
+    if (log_ != nullptr) log_->Took(KeyPoint::Wait, waits_, key);
+    return key;
+  }
   // The polls and waits made so far; each call above counts one.
   std::uint64_t Polls() const { return polls_; }
   std::uint64_t Waits() const { return waits_; }
