@@ -14,6 +14,7 @@
 #include "driver/replay_file.h"
 #include "host_fixture.h"
 #include "platform/replay_platform.h"
+#include "replay_fixture.h"
 #include "results/results.h"
 
 namespace pugnora {
@@ -119,14 +120,8 @@ Outcome PlayAndReplay(const Card& card, std::uint64_t seed) {
 
   WatchingPlatform watching(replay.keys, replay.seed);
   Bout again;
-  again.platform = &watching;
-  RebuildLoadedMatch(again, replay);
-  Transcript told;
-  watching.AttachTranscript(&told);
-  RunLoadedMatch(again);
-  EXPECT_EQ(watching.Mismatch(), "") << where;
+  EXPECT_EQ(testing::TranscriptOfReplay(replay, watching, again), transcript.Text()) << where;
   EXPECT_TRUE(watching.screens == played.screens) << where;
-  EXPECT_EQ(told.Text(), transcript.Text()) << where;
   EXPECT_EQ(again.winner, b.winner) << where;
   EXPECT_EQ(again.finishKind, b.finishKind) << where;
   EXPECT_EQ(again.clock, b.clock) << where;

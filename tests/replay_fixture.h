@@ -10,6 +10,7 @@
 
 #include "driver/match_flow.h"
 #include "driver/replay_file.h"
+#include "driver/replay_run.h"
 #include "host_fixture.h"
 
 namespace pugnora::testing {
@@ -43,6 +44,20 @@ inline std::string Rechecked(std::vector<std::string> lines) {
   std::snprintf(check, sizeof check, "check %016llx\n",
                 static_cast<unsigned long long>(XXH3_64bits(text.data(), text.size())));
   return text + check;
+}
+
+// The bout of `replay` fought again on `bout` and `platform`, a replay
+// platform of its keys: its transcript. A bout that does not follow the
+// replay fails the test.
+inline std::string TranscriptOfReplay(const Replay& replay, ReplayPlatform& platform, Bout& bout) {
+  bout.platform = &platform;
+  RebuildLoadedMatch(bout, replay);
+  Transcript transcript;
+  platform.AttachTranscript(&transcript);
+  std::string message;
+  EXPECT_EQ(FightReplay(bout, platform, "the replay", message), 0) << message;
+  platform.AttachTranscript(nullptr);
+  return transcript.Text();
 }
 
 }  // namespace pugnora::testing

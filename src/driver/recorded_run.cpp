@@ -81,12 +81,14 @@ int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& ou
     cause = end.cause;
     return end.status;
   }
+  return PrintTranscript(transcript, out, cause);
+}
+
+int PrintTranscript(const Transcript& transcript, std::ostream& out, std::string& cause) {
   out << transcript.Text() << std::flush;
-  if (!out) {
-    cause = "the transcript could not be written to standard output";
-    return 1;
-  }
-  return 0;
+  if (out) return 0;
+  cause = "the transcript could not be written to standard output";
+  return 1;
 }
 
 }  // namespace pugnora

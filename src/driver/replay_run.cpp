@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "driver/match_flow.h"
+#include "driver/recorded_run.h"
 #include "platform/file_platform.h"
 
 namespace pugnora {
@@ -59,12 +60,7 @@ int PrintReplayTranscript(const std::string& path, std::ostream& out, std::strin
   const int status = FightReplay(bout, platform, path, message);
   platform.AttachTranscript(nullptr);
   if (status != 0) return status;
-  out << transcript.Text() << std::flush;
-  if (!out) {
-    message = "the transcript could not be written to standard output";
-    return 1;
-  }
-  return 0;
+  return PrintTranscript(transcript, out, message);
 }
 
 }  // namespace pugnora

@@ -4,9 +4,9 @@
 
 #include "driver/recorded_run.h"
 #include "driver/replay_file.h"
-#include "driver/match_flow.h"
 #include "host_folder.h"
 #include "platform/replay_platform.h"
+#include "replay_fixture.h"
 #include "simulation.h"
 
 namespace pugnora::odds {
@@ -45,13 +45,8 @@ TEST(RecordedBout, IsTheBoutTheRunCounted) {
       EXPECT_EQ(replay.cardText, cardText);
       ReplayPlatform replaying(replay.keys, replay.seed);
       Bout fought;
-      fought.platform = &replaying;
-      RebuildLoadedMatch(fought, replay);
-      Transcript transcript;
-      replaying.AttachTranscript(&transcript);
-      RunLoadedMatch(fought);
-      EXPECT_EQ(replaying.Mismatch(), "") << "bout " << n;
-      EXPECT_EQ(transcript.Text(), recorded.transcript) << "bout " << n;
+      EXPECT_EQ(pugnora::testing::TranscriptOfReplay(replay, replaying, fought), recorded.transcript)
+          << "bout " << n;
     }
     EXPECT_EQ(overtime, acceptOvertime);
   }
