@@ -103,8 +103,8 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
 TEST(PluginCommandLine, HelpSaysHowTheHostStartsItAndWhatItTouches) {
   const std::string help = PluginHelpText();
   for (const char* text : {"Usage: pugnora", "without arguments", "card.cnf", "../data/", "plugin.res", "plugin.win",
-                           "plugin.inj", "plugin.fin", "pugnora.replay", "pugnora.txt", "fast mode", "overtime", "--seed",
-                           "--transcript", "--overtime", "--replay", "--help", "--version", "Exit status"}) {
+                           "plugin.inj", "plugin.fin", "pugnora.replay", "pugnora.txt", "fast mode", "overtime",
+                           "--seed", "--transcript", "--overtime", "--replay", "--help", "--version", "Exit status"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }

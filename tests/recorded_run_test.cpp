@@ -129,7 +129,9 @@ Outcome PlayAndReplay(const Card& card, std::uint64_t seed) {
 
   const std::string& text = transcript.Text();
   std::size_t counts = 0;
-  for (std::size_t at = text.find(" nine, ten."); at != std::string::npos; at = text.find(" nine, ten.", at + 1)) ++counts;
+  for (std::size_t at = text.find(" nine, ten."); at != std::string::npos; at = text.find(" nine, ten.", at + 1)) {
+    ++counts;
+  }
   outcome.overruledKnockout = counts > (b.finishKind == 1 ? 1u : 0u);
   outcome.overtime = b.overtime == 1;
   return outcome;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -303,7 +304,8 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
     std::string reason;
   } cases[] = {
       {"an empty file", "", 1, "the file is empty: not a replay"},
-      {"another file", "Alpha defeats Bravo on points.\r\n", 1, "not a replay: it does not begin with 'pugnora-replay'"},
+      {"another file", "Alpha defeats Bravo on points.\r\n", 1,
+       "not a replay: it does not begin with 'pugnora-replay'"},
       {"cut short in a line", whole.substr(0, whole.size() / 2), 0, "the line has no end: the replay is cut short"},
       {"missing its checksum", join({good.begin(), good.end() - 1}), n, "no checksum line: the replay is cut short"},
       {"a byte changed", changed, n, "the checksum does not match: the replay has been changed or damaged"},
@@ -327,13 +329,16 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
       {"a broken escape", Rechecked(replaced(weight - 1, "build \\x4")), weight - 1,
        "a backslash that does not begin \\xHH"},
       {"a cut end record", Rechecked(replaced(end, "end polls 20")), end, "the record has 2 of its 4 fields"},
-      {"a second checksum", Rechecked(inserted(n, "check 0123456789abcdef")), n, "a second checksum line before the last"},
+      {"a second checksum", Rechecked(inserted(n, "check 0123456789abcdef")), n,
+       "a second checksum line before the last"},
   };
   for (const Case& c : cases) {
     Replay replay;
     const auto fault = ReadReplay(c.text, replay);
     ASSERT_TRUE(fault) << c.what;
-    const std::size_t line = c.line != 0 ? c.line : static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '\n')) + 1;
+    // 0: the last line, cut short.
+    const auto lines = static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '\n'));
+    const std::size_t line = c.line != 0 ? c.line : lines + 1;
     EXPECT_EQ(fault->line, line) << c.what;
     EXPECT_EQ(fault->what, c.reason) << c.what;
   }

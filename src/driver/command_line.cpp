@@ -52,12 +52,12 @@ CLI::Option* AddText(CLI::App& app, const std::string& name, const std::string& 
 }
 
 CLI::Option* AddOvertimeAnswer(CLI::App& app, bool& acceptOvertime) {
-  return app
-      .add_option_function<std::string>("--overtime",
-                                        [&acceptOvertime](const std::string& value) { acceptOvertime = value == "accept"; })
+  auto take = [&acceptOvertime](const std::string& value) { acceptOvertime = value == "accept"; };
+  return app.add_option_function<std::string>("--overtime", take)
       ->type_name("accept|decline")
       ->check(Check([](const std::string& value) {
-        return value == "accept" || value == "decline" ? std::string() : "takes accept or decline, not " + Quoted(value);
+        if (value == "accept" || value == "decline") return std::string();
+        return "takes accept or decline, not " + Quoted(value);
       }));
 }
 

@@ -197,7 +197,9 @@ class Reader {
       const std::size_t blank = rest.find(' ');
       parts.push_back(rest.substr(0, blank));
       rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-      if (parts.back().empty()) FaultHere("the record has " + std::to_string(k) + " of its " + std::to_string(count) + " fields");
+      if (parts.back().empty()) {
+        FaultHere("the record has " + std::to_string(k) + " of its " + std::to_string(count) + " fields");
+      }
     }
     parts.push_back(rest);
     return parts;
@@ -226,7 +228,7 @@ class Reader {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
       if (c == '\\') {
-        if (i + 3 > text.size() || text[i + 1] != 'x' || !IsHexDigit(text[i + 2]) || !IsHexDigit(text[i + 3])) {
+        if (i + 3 >= text.size() || text[i + 1] != 'x' || !IsHexDigit(text[i + 2]) || !IsHexDigit(text[i + 3])) {
           FaultHere("a backslash that does not begin \\xHH");
         }
         out += static_cast<char>(HexValue(text[i + 2]) * 16 + HexValue(text[i + 3]));
@@ -314,8 +316,8 @@ void CheckChecksum(std::string_view text, const std::vector<std::string_view>& l
 void ReadProgram(Reader& r, Replay& replay) {
   replay.program = r.TakeText("program");
   if (replay.program != kVersion) {
-    r.FaultHere("written by pugnora " + Reader::Shown(replay.program) + ", and this is pugnora " + std::string(kVersion) +
-                "; a replay is exact only for the version that wrote it");
+    r.FaultHere("written by pugnora " + Reader::Shown(replay.program) + ", and this is pugnora " +
+                std::string(kVersion) + "; a replay is exact only for the version that wrote it");
   }
 }
 
