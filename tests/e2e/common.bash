@@ -227,6 +227,9 @@ play_waits() {
 # Keys of a person watching a replay: any key at every wait.
 viewer_steps() { echo x; }
 
+# A folder with no card and no ../data/ beside it.
+ELSEWHERE=$WORK/away/elsewhere
+
 # Shows pugnora.replay of the plugin folder again from a folder without any
 # host file, a key at every wait: the program ends with status 0, the screen
 # of every wait is the one of the bout played as NAME, and nothing is
@@ -234,9 +237,9 @@ viewer_steps() { echo x; }
 #   expect_replay_of NAME
 expect_replay_of() {
   local name=$1 played_waits=$WAITS n
-  mkdir -p "$WORK/elsewhere"
+  mkdir -p "$ELSEWHERE"
   cp "$WORK/plugin/pugnora.replay" "$WORK/$name.replay"
-  run_pugnora_in "$WORK/elsewhere" --replay "$WORK/$name.replay"
+  run_pugnora_in "$ELSEWHERE" --replay "$WORK/$name.replay"
   play_waits "$name.again" viewer_steps
   [ "$(cat "$WORK/status")" = 0 ] || fail "the replay of $name ended with status $(cat "$WORK/status"): $(cat "$WORK/stderr")"
   [ "$WAITS" = "$played_waits" ] || fail "the replay of $name waited $WAITS times, the bout $played_waits"
@@ -244,11 +247,11 @@ expect_replay_of() {
     cmp -s "$WORK/screens/$name/$n" "$WORK/screens/$name.again/$n" ||
       fail "the replay of $name differs at wait $n: $(diff "$WORK/screens/$name/$n" "$WORK/screens/$name.again/$n" | head -5)"
   done
-  [ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the replay wrote $(ls -A "$WORK/elsewhere")"
-  (cd "$WORK/elsewhere" && "$PUGNORA" --replay "$WORK/$name.replay" --transcript < /dev/null > "$WORK/$name.txt") ||
+  [ -z "$(ls -A "$ELSEWHERE")" ] || fail "the replay wrote $(ls -A "$ELSEWHERE")"
+  (cd "$ELSEWHERE" && "$PUGNORA" --replay "$WORK/$name.replay" --transcript < /dev/null > "$WORK/$name.txt") ||
     fail "--replay --transcript of $name failed"
   cmp -s "$WORK/$name.txt" "$WORK/plugin/pugnora.txt" || fail "the replay's transcript of $name is not pugnora.txt"
-  [ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the replay's transcript wrote $(ls -A "$WORK/elsewhere")"
+  [ -z "$(ls -A "$ELSEWHERE")" ] || fail "the replay's transcript wrote $(ls -A "$ELSEWHERE")"
 }
 
 # The first seed from 1 on whose bout, fought by --transcript in a scratch

@@ -28,7 +28,7 @@ bout_waits=$WAITS
 # The viewer's f at the second wait: the rest runs without pauses or waits
 # up to the bout's last, which shows the bout's closing screen.
 fast_at_second() { if [ "$1" = 2 ]; then echo f; else echo x; fi; }
-run_pugnora_in "$WORK/elsewhere" --replay "$WORK/bout.replay"
+run_pugnora_in "$ELSEWHERE" --replay "$WORK/bout.replay"
 play_waits fast fast_at_second
 [ "$(cat "$WORK/status")" = 0 ] || fail "the fast replay ended with status $(cat "$WORK/status")"
 [ "$WAITS" = 3 ] || fail "the fast replay waited $WAITS times, not 3"
@@ -38,10 +38,10 @@ cmp -s "$WORK/screens/fast/3" "$WORK/screens/bout/$bout_waits" || fail "the fast
 tm send-keys -t e2e -l "clear; echo 'shell before the replay'"
 tm send-keys -t e2e Enter
 wait_for "shell before the replay" || fail "the shell did not answer"
-run_pugnora_in "$WORK/elsewhere" --replay "$WORK/bout.replay"
+run_pugnora_in "$ELSEWHERE" --replay "$WORK/bout.replay"
 wait_for "Tale Of The Tape" || fail "the replay shows no tale of the tape"
 tm send-keys -t e2e q
 [ "$(wait_exit)" = 0 ] || fail "q ended the replay with status $(cat "$WORK/status")"
 expect_terminal_restored "shell before the replay"
-[ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the replay wrote $(ls -A "$WORK/elsewhere")"
+[ -z "$(ls -A "$ELSEWHERE")" ] || fail "the replay wrote $(ls -A "$ELSEWHERE")"
 echo "PASS replay_keys"
