@@ -103,7 +103,7 @@ class TestPlatform : public Platform {
 class SeededPlatform : public TestPlatform {
  public:
   explicit SeededPlatform(std::uint64_t seed, bool drawing = true) : TestPlatform(drawing), state_(seed) {}
-  std::string PollKey() override { return {}; }
+  std::string PollKeyboard() override { return {}; }
   float RandomFraction() override {
     state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
     return static_cast<float>(static_cast<double>(state_ >> 40) / 16777216.0);
