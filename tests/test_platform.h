@@ -59,12 +59,6 @@ class TestPlatform : public Platform {
     return it->second;
   }
   void RemoveEarlierResult(std::string_view name) override { results.erase(std::string(name)); }
-  void WriteResultFile(std::string_view name, const std::vector<std::string>& lines) override {
-    std::string& file = results[std::string(name)];
-    file.clear();
-    for (const std::string& line : lines) file.append(line).append("\r\n");
-    written.emplace_back(name);
-  }
   void WriteResultText(std::string_view name, std::string_view text) override {
     results[std::string(name)] = text;
     written.emplace_back(name);

@@ -16,10 +16,6 @@ void UnattendedPlatform::RemoveEarlierResult(std::string_view name) {
   if (useFiles_) FilePlatform::RemoveEarlierResult(name);
 }
 
-void UnattendedPlatform::WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) {
-  if (useFiles_) FilePlatform::WriteResultFile(name, fileLines);
-}
-
 void UnattendedPlatform::WriteResultText(std::string_view name, std::string_view text) {
   if (useFiles_) FilePlatform::WriteResultText(name, text);
 }

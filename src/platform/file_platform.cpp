@@ -140,12 +140,6 @@ void FilePlatform::RemoveEarlierResult(std::string_view name) {
 
 // Written under a temporary name, on the disk, then renamed over the real
 // one: the host never sees a file cut short, whenever the run ends.
-void FilePlatform::WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) {
-  std::string bytes;
-  for (const std::string& line : fileLines) bytes.append(line).append("\r\n");
-  WriteResultText(name, bytes);
-}
-
 void FilePlatform::WriteResultText(std::string_view name, std::string_view text) {
   std::string temporary;
   const int fd = CreateTemporaryFor(name, temporary);

@@ -50,7 +50,6 @@ class FilePlatform : public Platform {
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
   void RemoveEarlierResult(std::string_view name) override;
-  void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) override;
   void WriteResultText(std::string_view name, std::string_view text) override;
   void CreateResultFile(std::string_view name) override;
   void WriteResultLine(std::string_view name, std::string_view line) override;

@@ -24,4 +24,10 @@ void Platform::Fail(const std::string& cause) {
   throw ProgramEnd{1, cause};
 }
 
+void Platform::WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) {
+  std::string bytes;
+  for (const std::string& line : fileLines) bytes.append(line).append("\r\n");
+  WriteResultText(name, bytes);
+}
+
 }  // namespace pugnora

@@ -77,10 +77,10 @@ class Platform {
   // run can fail, so that a failed run leaves none of them behind.
   virtual void RemoveEarlierResult(std::string_view name) = 0;
   // Writes a file whole: it appears under its name complete, replacing any
-  // earlier one, or not at all.
-  virtual void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) = 0;
-  // The same for a file of the program's own: `text` is its every byte.
+  // earlier one, or not at all. `text` is its every byte.
   virtual void WriteResultText(std::string_view name, std::string_view text) = 0;
+  // The same for a file of CR LF lines, as the host's files are.
+  void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines);
   // A file written in steps: created once, replacing any earlier one, then
   // each line appended and on the disk before the call returns. A line that
   // cannot be written takes the file with it.

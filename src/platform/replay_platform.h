@@ -30,7 +30,6 @@ class ReplayPlatform : public Platform {
   float RandomFraction() override { return random_.Fraction(); }
   std::optional<std::string> ReadFile(FileArea, std::string_view) override { return std::nullopt; }
   void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
   void WriteResultText(std::string_view, std::string_view) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}

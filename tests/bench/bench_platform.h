@@ -29,7 +29,6 @@ class BenchPlatform : public Platform {
     return it->second;
   }
   void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
   void WriteResultText(std::string_view, std::string_view) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}

@@ -72,11 +72,7 @@ class FuzzPlatform : public Platform {
     return it->second;
   }
   void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines) override {
-    std::string& file = results_[std::string(name)];
-    file.clear();
-    for (const std::string& line : fileLines) file.append(line).append("\r\n");
-  }
+  void WriteResultText(std::string_view name, std::string_view text) override { results_[std::string(name)] = text; }
   void CreateResultFile(std::string_view name) override { results_[std::string(name)].clear(); }
   void WriteResultLine(std::string_view name, std::string_view line) override {
     auto it = results_.find(name);

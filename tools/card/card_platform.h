@@ -29,7 +29,6 @@ class CardPlatform : public Platform {
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
   void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
   void WriteResultText(std::string_view, std::string_view) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
