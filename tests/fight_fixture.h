@@ -54,7 +54,7 @@ struct FightBout {
 
   Fighter& F(int i) { return bout.fighter[i]; }
 
-  void FillSlots(int i, const std::string& move, float value) {
+  void FillSlots(int i, const char* move, float value) {
     for (int s = 1; s <= kSlots; ++s) {
       bout.fighter[i].moveName[s] = move;
       bout.fighter[i].moveValue[s] = value;

@@ -145,7 +145,7 @@ TEST(MatchCard, AFirstMoveNumberZeroGivesFiftyGenericMoves) {
 
 // A bout whose fighter 2 has only protected moves, so that every draw of a
 // fill belongs to fighter 1.
-void PrepareFill(TestBout& t, float styleFlags, const std::vector<std::string>& names) {
+void PrepareFill(TestBout& t, float styleFlags, const std::vector<std::string_view>& names) {
   Fighter& f1 = t.bout.fighter[1];
   f1.styleFlags = styleFlags;
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -156,8 +156,8 @@ void PrepareFill(TestBout& t, float styleFlags, const std::vector<std::string>& 
 }
 
 TEST(RepertoireFill, OnlyTheFourTextsProtectAMove) {
-  const std::vector<std::string> names = {"a spear", "a Spear", "a Jab", "a big punch", "a takedown",
-                                          "a left hook", "an uppercut", "a roundhouse", "PUNCH", "jab"};
+  const std::vector<std::string_view> names = {"a spear", "a Spear", "a Jab", "a big punch", "a takedown",
+                                               "a left hook", "an uppercut", "a roundhouse", "PUNCH", "jab"};
   TestBout t;
   PrepareFill(t, 0, names);
   ScriptFill(t, 6, 1, 1, 4);  // Spear, Jab, left hook, uppercut, roundhouse, PUNCH

@@ -90,21 +90,6 @@ void Fail(Bout& b, const std::string& cause) { b.platform->Fail(cause); }
 
 Fighter& CheckedFighterAt(Bout& b, float i) { return b.fighter[CheckedIndex(b, i, 1, 2, "fighter number")]; }
 
-bool WordSet::FoundIn(std::string_view text) const {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!startsWord_[static_cast<unsigned char>(text[at])]) continue;
-    const std::string_view rest = text.substr(at);
-    for (std::size_t k = 0; k < count_; ++k) {
-      const std::string_view word = words_[k];
-      if (word[0] == rest[0] && word.size() <= rest.size() &&
-          std::equal(word.begin() + 1, word.end(), rest.begin() + 1)) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 float& RoundPoints(Bout& b, float i, float r) {
   const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
   const int round = CheckedIndex(b, r, 1, static_cast<int>(b.roundPoints.size()) - 1, "round");

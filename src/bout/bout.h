@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,63 @@
 namespace pugnora {
 
 inline constexpr int kSlots = 50;
+
+// Words looked for in a move's name (case-sensitive, as the host writes its
+// move names). The table of first letters lets a name be scanned once,
+// comparing only where a word could start.
+class WordSet {
+ public:
+  constexpr WordSet(std::initializer_list<std::string_view> words) {
+    for (std::string_view word : words) {
+      if (word.empty() || count_ == words_.size()) continue;
+      words_[count_++] = word;
+      startsWord_[static_cast<unsigned char>(word[0])] = true;
+    }
+  }
+  constexpr bool FoundIn(std::string_view text) const {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (!startsWord_[static_cast<unsigned char>(text[at])]) continue;
+      const std::string_view rest = text.substr(at);
+      for (std::size_t k = 0; k < count_; ++k) {
+        if (rest.starts_with(words_[k])) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::array<std::string_view, 8> words_{};
+  std::size_t count_ = 0;
+  std::array<bool, 256> startsWord_{};
+};
+
+// A move is a strike when its name holds one of these; anything else is a
+// wrestling move, which the takedown rules resolve.
+inline constexpr WordSet kStrikeWords = {"punch", "jab", "hook", "uppercut", "roundhouse"};
+// The repertoire fill keeps a move whose name holds one of these and gives
+// every other slot a generic strike or takedown.
+inline constexpr WordSet kKeptMoveWords = {"punch", "jab", "takedown", "spear"};
+
+// Whether the repertoire fill keeps a move of this name.
+constexpr bool FillKeepsMove(std::string_view name) { return kKeptMoveWords.FoundIn(name); }
+
+// The name of the move in a repertoire slot, and what the name makes of the
+// move, worked out once when the slot is given its name: the exchange asks
+// at every throw whether it is a strike, the fill at every bout whether it
+// stays. The name is a view: of a generic move's literal, or of a text of
+// the moves file kept in Bout::moveTexts.
+struct MoveName : std::string_view {
+  constexpr MoveName() = default;
+  constexpr MoveName(std::string_view name)
+      : std::string_view(name), strike(kStrikeWords.FoundIn(name)), keptByFill(FillKeepsMove(name)) {}
+  constexpr MoveName(const char* name) : MoveName(std::string_view(name)) {}
+  // A view of a std::string dangles once the string changes or goes: the
+  // owner of a text makes the view of it explicitly.
+  MoveName(const std::string&) = delete;
+
+  bool strike = false;
+  bool keptByFill = false;
+};
 
 struct Fighter {
   std::string name;
@@ -45,7 +103,7 @@ struct Fighter {
 
   // The repertoire, slots 1 to 50 (element 0 unused).
   std::array<float, kSlots + 1> moveNumber{};
-  std::array<std::string, kSlots + 1> moveName;
+  std::array<MoveName, kSlots + 1> moveName{};
   std::array<float, kSlots + 1> moveValue{};
 
   // Totals over the whole bout, kept for the odds tool's report.
@@ -90,6 +148,10 @@ struct Bout {
   std::array<std::string, 4> positionText;  // 1 to 3
 
   std::array<Fighter, 3> fighter;  // 1 and 2 (element 0 unused)
+  // The move names read from the host's moves file, viewed by the fighters'
+  // repertoire slots. Every copy of the bout shares them, so that a match
+  // loaded once and fought many times over copies no names.
+  std::shared_ptr<const std::vector<std::string>> moveTexts;
 
   // Per-round tables, [round][fighter]; sized from the card so that every
   // scheduled round and the overtime round fit.
@@ -153,27 +215,6 @@ const std::string& RoundOrdinal(Bout& b, float r);
 const std::string& NumberWord(Bout& b, float n);
 const std::string& PronounOf(Bout& b, float gender);
 const std::string& PositionText(Bout& b, float position);
-
-// Words looked for in a move's name (case-sensitive): how the fight tells
-// strikes from wrestling moves. The table of first letters lets a name be
-// scanned once, comparing only where a word could start; names are looked
-// at for every exchange and every slot of every fill.
-class WordSet {
- public:
-  constexpr WordSet(std::initializer_list<std::string_view> words) {
-    for (std::string_view word : words) {
-      if (word.empty() || count_ == words_.size()) continue;
-      words_[count_++] = word;
-      startsWord_[static_cast<unsigned char>(word[0])] = true;
-    }
-  }
-  bool FoundIn(std::string_view text) const;
-
- private:
-  std::array<std::string_view, 8> words_{};
-  std::size_t count_ = 0;
-  std::array<bool, 256> startsWord_{};
-};
 
 // "first", "second", ... for any round from 1 to 9999.
 std::string OrdinalWord(int n);

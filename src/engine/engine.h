@@ -18,7 +18,7 @@ float KnockdownCount(Bout& b);
 // 1 when the bleeding stops the fight, else 0.
 float CutCheck(Bout& b, float f);
 void RingMovement(Bout& b);
-void ResolveTakedown(Bout& b, const std::string& move, float value);
+void ResolveTakedown(Bout& b, std::string_view move, float value);
 void StopFight(Bout& b, bool towelAllowed);
 // Prints the winner sentence, waits for a key (writing plugin.fin on "f")
 // and returns the key.

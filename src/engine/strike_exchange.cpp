@@ -9,12 +9,6 @@ namespace pugnora {
 
 namespace {
 
-// A move is a strike when its text names one; anything else is a wrestling
-// move. The test is case-sensitive, as the host writes its move names.
-constexpr WordSet kStrikeWords = {"punch", "jab", "hook", "uppercut", "roundhouse"};
-
-bool IsStrike(std::string_view move) { return kStrikeWords.FoundIn(move); }
-
 int SlotIndex(Bout& b, float slot) {
   const float rounded = std::nearbyint(slot);
   if (!(rounded >= 1 && rounded <= static_cast<float>(kSlots))) {
@@ -26,7 +20,7 @@ int SlotIndex(Bout& b, float slot) {
 // Every exchange that does not end the fight or the round takes 0.1 to 1.5 s.
 void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
 
-void TellLandedStrike(Bout& b, const std::string& move) {
+void TellLandedStrike(Bout& b, std::string_view move) {
   const std::string& attacker = FighterAt(b, b.attacker).name;
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;
   const float line = Roll(b, 3);
@@ -58,7 +52,7 @@ void KnockedDown(Bout& b) {
   AdvanceClock(b);
 }
 
-void Landed(Bout& b, const std::string& move, float value) {
+void Landed(Bout& b, std::string_view move, float value) {
   Fighter& attacker = FighterAt(b, b.attacker);
   Fighter& defender = FighterAt(b, DefenderOf(b));
   const bool favoredA = attacker.name == b.favoredNameA;
@@ -97,7 +91,7 @@ void Landed(Bout& b, const std::string& move, float value) {
 }
 
 // A strike that does not land is blocked or missed; both cost health.
-void NotLanded(Bout& b, const std::string& move) {
+void NotLanded(Bout& b, std::string_view move) {
   Fighter& attacker = FighterAt(b, b.attacker);
   Fighter& defender = FighterAt(b, DefenderOf(b));
   const float a = Roll(b, 5);
@@ -119,9 +113,9 @@ void NotLanded(Bout& b, const std::string& move) {
 void StrikeExchange(Bout& b) {
   Fighter& attacker = FighterAt(b, b.attacker);
   const int slot = SlotIndex(b, Roll(b, kSlots));
-  const std::string& move = attacker.moveName[slot];
+  const MoveName move = attacker.moveName[slot];
   const float value = attacker.moveValue[slot];
-  if (!IsStrike(move)) {
+  if (!move.strike) {
     ResolveTakedown(b, move, value);
     return;
   }

@@ -6,7 +6,7 @@ namespace pugnora {
 
 namespace {
 
-void TellTakedown(Bout& b, const std::string& move) {
+void TellTakedown(Bout& b, std::string_view move) {
   const std::string& attacker = FighterAt(b, b.attacker).name;
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;
   const float line = Roll(b, 3);
@@ -19,7 +19,7 @@ void TellTakedown(Bout& b, const std::string& move) {
   }
 }
 
-void TakenDown(Bout& b, const std::string& move, float value) {
+void TakenDown(Bout& b, std::string_view move, float value) {
   TellTakedown(b, move);
   AddRoundPoints(b, b.attacker, 5);
   const float damage = value * (Roll(b, 20) * 0.01f + 0.8f) + FighterAt(b, b.attacker).powerBonus / 2;
@@ -28,7 +28,7 @@ void TakenDown(Bout& b, const std::string& move, float value) {
 
 // Both go down; now and then the referee scores it as a knockdown for one
 // of them, worth points but no count.
-void PartlyBlocked(Bout& b, const std::string& move) {
+void PartlyBlocked(Bout& b, std::string_view move) {
   const std::string& attacker = FighterAt(b, b.attacker).name;
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;
   PrintPlay(b, {attacker, " executes ", move, ", but ", defender, " partially blocks it and both go down."});
@@ -44,7 +44,7 @@ void PartlyBlocked(Bout& b, const std::string& move) {
 
 }  // namespace
 
-void ResolveTakedown(Bout& b, const std::string& move, float value) {
+void ResolveTakedown(Bout& b, std::string_view move, float value) {
   const Fighter& attacker = FighterAt(b, b.attacker);
   const float takedownThreshold =
       75 - value / 4 - (100 - PercentOf(b, b.attacker) / 2) + attacker.grappleBonus / 2;

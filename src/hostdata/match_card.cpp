@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "hostdata/roster.h"
@@ -66,18 +67,26 @@ void LookUpCornerperson(Bout& b, float i) {
 }
 
 // The first move number 0 ends a fighter's list; later slots stay empty.
+// The names read go into one table that every copy of the bout shares, and
+// the slots view them: the table is sized before the first read and never
+// grows, so that no text moves once a slot views it.
 void LoadRepertoires(Bout& b) {
   HostReader moves = OpenHostFile(b, FileArea::HostData, "moves.dat");
-  for (float i = 1; i <= 2; ++i) {
-    Fighter& f = FighterAt(b, i);
+  auto texts = std::make_shared<std::vector<std::string>>(2 * kSlots);
+  for (int i = 1; i <= 2; ++i) {
+    Fighter& f = b.fighter[i];
+    f.moveName.fill(MoveName());
     for (int slot = 1; slot <= kSlots && f.moveNumber[slot] != 0; ++slot) {
       SeekToRecord(b, moves, b.moveOffset, f.moveNumber[slot],
-                   FighterContext(i, f) + ", slot " + std::to_string(slot) + ": move number");
-      f.moveName[slot] = moves.ReadTextLine();
+                   FighterContext(static_cast<float>(i), f) + ", slot " + std::to_string(slot) + ": move number");
+      std::string& text = (*texts)[static_cast<std::size_t>((i - 1) * kSlots + slot - 1)];
+      text = moves.ReadTextLine();
+      f.moveName[slot] = MoveName(std::string_view(text));
       f.moveValue[slot] = moves.ReadNumberItem();
       if (f.moveValue[slot] > kValueMark) f.moveValue[slot] -= kValueMark;
     }
   }
+  b.moveTexts = std::move(texts);
 }
 
 // Line 67 of the fighter's roster record holds the weight. Every record of
@@ -111,12 +120,12 @@ constexpr std::array<StyleBit, 6> kStyleBits = {{
     {512, 10, 5, 10, 25, 75},
 }};
 
-constexpr std::array<std::string_view, 4> kGenericStrikes = {"a left hook", "a roundhouse right", "a jab", "an uppercut"};
-constexpr std::array<std::string_view, 2> kGenericTakedowns = {"a single-leg takedown", "a double-leg takedown"};
+constexpr std::array<MoveName, 4> kGenericStrikes = {"a left hook", "a roundhouse right", "a jab", "an uppercut"};
+constexpr std::array<MoveName, 2> kGenericTakedowns = {"a single-leg takedown", "a double-leg takedown"};
 
 // The generic move that Roll(n) picked from `moves`.
 template <std::size_t n>
-std::string_view Pick(Bout& b, const std::array<std::string_view, n>& moves) {
+const MoveName& Pick(Bout& b, const std::array<MoveName, n>& moves) {
   const float r = Roll(b, static_cast<float>(n));
   if (!(r >= 1 && r <= static_cast<float>(n))) Fail(b, "a roll of " + DescribeNumber(r) + " picks no generic move");
   return moves[static_cast<std::size_t>(r) - 1];
@@ -132,10 +141,6 @@ std::int32_t StyleBits(Bout& b, float i, const Fighter& f) {
   }
   return static_cast<std::int32_t>(rounded);
 }
-
-constexpr WordSet kProtectingWords = {"punch", "jab", "takedown", "spear"};
-
-bool IsProtected(const std::string& moveName) { return kProtectingWords.FoundIn(moveName); }
 
 // Adds the style bonuses and returns the share (in percent, above 100 when
 // every replaced move must be a strike) of generic strikes.
@@ -167,7 +172,7 @@ void FillRepertoire(Bout& b, float i) {
   const float strikeShare = ApplyStyle(b, i);
   Fighter& f = FighterAt(b, i);
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (IsProtected(f.moveName[slot])) continue;
+    if (f.moveName[slot].keptByFill) continue;
     if (Roll(b, 100) < strikeShare) {
       f.moveName[slot] = Pick(b, kGenericStrikes);
     } else {
