@@ -79,11 +79,6 @@ std::string OrdinalWord(int n) {
 
 float RandomFraction(Bout& b) { return b.platform->RandomFraction(); }
 
-float PercentOf(Bout& b, float i) {
-  const Fighter& f = FighterAt(b, i);
-  return Floor(f.health / f.healthMax * 100);
-}
-
 float MaxOf(float a, float b) { return b > a ? b : a; }
 
 void Fail(Bout& b, const std::string& cause) { b.platform->Fail(cause); }
@@ -106,13 +101,13 @@ const std::string& RoundOrdinal(Bout& b, float r) {
   return b.roundOrdinal[CheckedIndex(b, r, 1, static_cast<int>(b.roundOrdinal.size()) - 1, "round")];
 }
 
-const std::string& NumberWord(Bout& b, float n) { return b.numberWord[CheckedIndex(b, n, 1, 10, "count")]; }
+std::string_view NumberWord(Bout& b, float n) { return b.numberWord[CheckedIndex(b, n, 1, 10, "count")]; }
 
 // Genders other than 0 and 1 are not expected from the card; they read as
 // the second pronoun, as the injury sentence's "She" does.
 const std::string& PronounOf(Bout& b, float gender) { return b.pronoun[gender == 0 ? 0 : 1]; }
 
-const std::string& PositionText(Bout& b, float position) {
+std::string_view PositionText(Bout& b, float position) {
   return b.positionText[CheckedIndex(b, position, 1, 3, "ring position")];
 }
 

@@ -143,9 +143,9 @@ struct Bout {
   std::string favoredNameA;
   std::string favoredNameB;
   std::array<std::string, 2> pronoun;
-  std::array<std::string, 11> numberWord;   // 1 to 10
-  std::vector<std::string> roundOrdinal;    // 1 to the last round a card can reach
-  std::array<std::string, 4> positionText;  // 1 to 3
+  std::array<std::string_view, 11> numberWord;   // 1 to 10
+  std::vector<std::string> roundOrdinal;         // 1 to the last round a card can reach
+  std::array<std::string_view, 4> positionText;  // 1 to 3
 
   std::array<Fighter, 3> fighter;  // 1 and 2 (element 0 unused)
   // The move names read from the host's moves file, viewed by the fighters'
@@ -194,8 +194,6 @@ inline float Roll(Bout& b, float n) {
 }
 // The generator's raw fraction in [0, 1).
 float RandomFraction(Bout& b);
-// Fighter i's health as a whole percentage of its start health, rounded down.
-float PercentOf(Bout& b, float i);
 float MaxOf(float a, float b);
 
 [[noreturn]] void Fail(Bout& b, const std::string& cause);
@@ -208,13 +206,19 @@ inline Fighter& FighterAt(Bout& b, float i) {
   if (i == 2) return b.fighter[2];
   return CheckedFighterAt(b, i);
 }
+// Fighter i's health as a whole percentage of its start health, rounded
+// down. Inline: the exchange asks for it several times a throw.
+inline float PercentOf(Bout& b, float i) {
+  const Fighter& f = FighterAt(b, i);
+  return Floor(f.health / f.healthMax * 100);
+}
 // Table entries for fighter i in round r.
 float& RoundPoints(Bout& b, float i, float r);
 float& Knockdowns(Bout& b, float i, float r);
 const std::string& RoundOrdinal(Bout& b, float r);
-const std::string& NumberWord(Bout& b, float n);
+std::string_view NumberWord(Bout& b, float n);
 const std::string& PronounOf(Bout& b, float gender);
-const std::string& PositionText(Bout& b, float position);
+std::string_view PositionText(Bout& b, float position);
 
 // "first", "second", ... for any round from 1 to 9999.
 std::string OrdinalWord(int n);

@@ -1,6 +1,7 @@
 #include "driver/round_loop.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "results/results.h"
@@ -70,9 +71,10 @@ bool FightRound(Bout& b) {
 void TellRoundStats(Bout& b) {
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);
-  const std::string heading = "Fight Stats For Round" + NumberText(b.round);
-  PrintPlay(b, {heading});
-  PrintPlay(b, {std::string(heading.size(), kHorizontalLine)});
+  constexpr std::string_view kHeading = "Fight Stats For Round";
+  const std::string round = NumberText(b.round);
+  PrintPlay(b, {kHeading, round});
+  PrintPlay(b, {HorizontalLine(static_cast<int>(kHeading.size() + round.size()))});
   PrintPlay(b, {"Punches Landed - ", f1.name, " - ", NumberText(f1.punchesLanded)});
   PrintPlay(b, {"                 ", f2.name, " - ", NumberText(f2.punchesLanded)});
   PrintPlay(b, {"Knockdowns - ", f1.name, " - ", NumberText(Knockdowns(b, 1, b.round))});

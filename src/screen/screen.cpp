@@ -1,6 +1,6 @@
 #include "screen/screen.h"
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -38,7 +38,22 @@ int ScreenIndex(float v) {
 
 int Length(std::string_view s) { return static_cast<int>(s.size()); }
 
+// `n` characters of a row of them, none for a negative n.
+std::string_view RowPart(std::string_view row, int n) { return row.substr(0, n > 0 ? static_cast<std::size_t>(n) : 0); }
+
+constexpr std::array<char, kColumns> RowOf(char c) {
+  std::array<char, kColumns> row{};
+  row.fill(c);
+  return row;
+}
+
+constexpr std::array<char, kColumns> kBlankRow = RowOf(' ');
+constexpr std::array<char, kColumns> kLineRow = RowOf(kHorizontalLine);
+
 }  // namespace
+
+std::string_view Blanks(int n) { return RowPart({kBlankRow.data(), kBlankRow.size()}, n); }
+std::string_view HorizontalLine(int n) { return RowPart({kLineRow.data(), kLineRow.size()}, n); }
 
 std::string NumberText(float v) {
   if (v < 0) return SignedDigits('-', -v);
@@ -145,7 +160,7 @@ void DrawStatusBar(Bout& b) {
   // the longer one behind.
   for (float row = 1; row <= 3; ++row) {
     Locate(b, row, 1);
-    Write(b, std::string(kColumns, ' '));
+    Write(b, Blanks(kColumns));
   }
   Locate(b, 1, 1);
   if (b.overtime == 1) {
@@ -173,21 +188,21 @@ void DrawStatusBar(Bout& b) {
   SetColor(b, kWhite, kRed);
   Locate(b, 25, 1);
   const int k = static_cast<int>(std::nearbyint(41.0f - static_cast<float>(kTitle.size()) / 2));
-  Write(b, std::string(static_cast<std::size_t>(k - 1), ' '));
+  Write(b, Blanks(k - 1));
   Write(b, kTitle);
-  Write(b, std::string(static_cast<std::size_t>(80 - (k - 1) - Length(kTitle)), ' '));
+  Write(b, Blanks(80 - (k - 1) - Length(kTitle)));
 
   SetColor(b, kYellow, kBlue);
-  const std::string& position = PositionText(b, b.ringPosition);
+  const std::string_view position = PositionText(b, b.ringPosition);
   Locate(b, 4, 40);
-  Write(b, std::string(static_cast<std::size_t>(std::max(0, 31 - Length(position))), ' '));
+  Write(b, Blanks(31 - Length(position)));
   Write(b, "They are ");
   Write(b, position);
   Write(b, ".");
 
   SetColor(b, kCyan, kBlue);
   Locate(b, 5, 1);
-  Write(b, std::string(80, kHorizontalLine));
+  Write(b, HorizontalLine(80));
   LineBreak(b);
 
   SetColor(b, kRed, kBlue);
@@ -223,7 +238,7 @@ void CenterText(Bout& b, std::string_view text) {
   b.favoredNameA = "Tarquel";
   b.favoredNameB = "Halvorsk";
   const int blanks = (79 - Length(text)) / 2;
-  if (blanks > 0) Write(b, std::string(static_cast<std::size_t>(blanks), ' '));
+  if (blanks > 0) Write(b, Blanks(blanks));
   Write(b, text);
   LineBreak(b);
 }

@@ -33,6 +33,11 @@ std::string TwoDigitText(float v);
 // Minutes and seconds of a whole number of seconds, "01:23".
 std::string ClockText(float t);
 
+// `n` blanks or `n` horizontal lines, up to a screen row of 80, as views of
+// one fixed row: nothing is built to write them.
+std::string_view Blanks(int n);
+std::string_view HorizontalLine(int n);
+
 // Writes `text` at the cursor on the bout's screen.
 void Write(Bout& b, std::string_view text);
 void LineBreak(Bout& b);
