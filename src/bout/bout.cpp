@@ -16,19 +16,6 @@ constexpr float kMaxRounds = 9998;
               std::to_string(high));
 }
 
-int CheckedIndex(Bout& b, float value, int low, int high, const char* what) {
-  // Nearly every index is already a whole number in range.
-  if (value >= static_cast<float>(low) && value <= static_cast<float>(high)) {
-    const int whole = static_cast<int>(value);
-    if (static_cast<float>(whole) == value) return whole;
-  }
-  const float rounded = std::nearbyint(value);
-  if (!std::isfinite(rounded) || rounded < static_cast<float>(low) || rounded > static_cast<float>(high)) {
-    IndexOutOfRange(b, value, low, high, what);
-  }
-  return static_cast<int>(rounded);
-}
-
 const char* const kUnits[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
                               "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen",
                               "seventeen", "eighteen", "nineteen"};
@@ -61,6 +48,14 @@ std::string CardinalWord(int n) {
 
 }  // namespace
 
+int RoundedIndex(Bout& b, float value, int low, int high, const char* what) {
+  const float rounded = std::nearbyint(value);
+  if (!std::isfinite(rounded) || rounded < static_cast<float>(low) || rounded > static_cast<float>(high)) {
+    IndexOutOfRange(b, value, low, high, what);
+  }
+  return static_cast<int>(rounded);
+}
+
 std::string OrdinalWord(int n) {
   if (n < 1 || n > 9999) return {};
   const int below100 = n % 100;
@@ -84,18 +79,6 @@ float MaxOf(float a, float b) { return b > a ? b : a; }
 void Fail(Bout& b, const std::string& cause) { b.platform->Fail(cause); }
 
 Fighter& CheckedFighterAt(Bout& b, float i) { return b.fighter[CheckedIndex(b, i, 1, 2, "fighter number")]; }
-
-float& RoundPoints(Bout& b, float i, float r) {
-  const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
-  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.roundPoints.size()) - 1, "round");
-  return b.roundPoints[round][fighter];
-}
-
-float& Knockdowns(Bout& b, float i, float r) {
-  const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
-  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.knockdowns.size()) - 1, "round");
-  return b.knockdowns[round][fighter];
-}
 
 const std::string& RoundOrdinal(Bout& b, float r) {
   return b.roundOrdinal[CheckedIndex(b, r, 1, static_cast<int>(b.roundOrdinal.size()) - 1, "round")];

@@ -198,6 +198,18 @@ float MaxOf(float a, float b);
 
 [[noreturn]] void Fail(Bout& b, const std::string& cause);
 
+// `value` as an index from `low` to `high`: rounded to the nearest whole
+// number, and a failure naming `what` when that lies outside.
+int RoundedIndex(Bout& b, float value, int low, int high, const char* what);
+// The same, inline for what nearly every index is: a whole number in range.
+inline int CheckedIndex(Bout& b, float value, int low, int high, const char* what) {
+  if (value >= static_cast<float>(low) && value <= static_cast<float>(high)) {
+    const int whole = static_cast<int>(value);
+    if (static_cast<float>(whole) == value) return whole;
+  }
+  return RoundedIndex(b, value, low, high, what);
+}
+
 // The fighter numbered i (1 or 2); the opponent is 3 - i. Anything else
 // (rounded) is a failure.
 Fighter& CheckedFighterAt(Bout& b, float i);
@@ -213,8 +225,16 @@ inline float PercentOf(Bout& b, float i) {
   return Floor(f.health / f.healthMax * 100);
 }
 // Table entries for fighter i in round r.
-float& RoundPoints(Bout& b, float i, float r);
-float& Knockdowns(Bout& b, float i, float r);
+inline float& RoundPoints(Bout& b, float i, float r) {
+  const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
+  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.roundPoints.size()) - 1, "round");
+  return b.roundPoints[round][fighter];
+}
+inline float& Knockdowns(Bout& b, float i, float r) {
+  const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
+  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.knockdowns.size()) - 1, "round");
+  return b.knockdowns[round][fighter];
+}
 const std::string& RoundOrdinal(Bout& b, float r);
 std::string_view NumberWord(Bout& b, float n);
 const std::string& PronounOf(Bout& b, float gender);

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -8,14 +7,6 @@
 namespace pugnora {
 
 namespace {
-
-int SlotIndex(Bout& b, float slot) {
-  const float rounded = std::nearbyint(slot);
-  if (!(rounded >= 1 && rounded <= static_cast<float>(kSlots))) {
-    Fail(b, "move slot " + std::to_string(slot) + " is outside 1 to 50");
-  }
-  return static_cast<int>(rounded);
-}
 
 // Every exchange that does not end the fight or the round takes 0.1 to 1.5 s.
 void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
@@ -112,8 +103,8 @@ void NotLanded(Bout& b, std::string_view move) {
 
 void StrikeExchange(Bout& b) {
   Fighter& attacker = FighterAt(b, b.attacker);
-  const int slot = SlotIndex(b, Roll(b, kSlots));
-  const MoveName move = attacker.moveName[slot];
+  const int slot = CheckedIndex(b, Roll(b, kSlots), 1, kSlots, "move slot");
+  const MoveName& move = attacker.moveName[slot];
   const float value = attacker.moveValue[slot];
   if (!move.strike) {
     ResolveTakedown(b, move, value);
