@@ -35,6 +35,39 @@ TEST(Roll, RealGeneratorCoversOneToTwoEvenly) {
   EXPECT_NEAR(ones, 10000, 500);
 }
 
+// Draws from a generator: named to Roll as the platform's own, or only
+// handed out through RandomFraction.
+class GeneratorPlatform : public testing::TestPlatform {
+ public:
+  GeneratorPlatform(const RandomGenerator& start, bool named) : random(start) {
+    if (named) generator = &random;
+  }
+  float RandomFraction() override { return random.Fraction(); }
+  RandomGenerator random;
+};
+
+// Roll takes the platform's own generator's fractions without its checks;
+// it must roll exactly as through RandomFraction, for every n the program
+// rolls, from the highest fraction a generator gives on.
+TEST(Roll, FromThePlatformsGeneratorAsThroughRandomFraction) {
+  const float highest = 1.0f - 1.0f / 16777216.0f;
+  RandomGenerator g(1);  // draws its highest fraction after 395951 others
+  RandomGenerator beforeHighest = g;
+  while (g.Fraction() != highest) beforeHighest = g;
+  ASSERT_EQ(RandomGenerator(beforeHighest).Fraction(), highest);
+  for (float n : {1.0f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 10.0f, 12.0f, 15.0f, 20.0f, 25.0f, 30.0f, 50.0f, 60.0f,
+                  100.0f, 16777216.0f}) {
+    GeneratorPlatform named(beforeHighest, true);
+    GeneratorPlatform handed(beforeHighest, false);
+    Bout direct;
+    direct.platform = &named;
+    Bout through;
+    through.platform = &handed;
+    for (int k = 0; k < 2000; ++k) ASSERT_EQ(Roll(direct, n), Roll(through, n)) << "n " << n << ", draw " << k;
+    EXPECT_TRUE(named.random == handed.random) << n;
+  }
+}
+
 TEST(PercentOf, RoundsDownAndGoesPastBothEnds) {
   TestBout t;
   Fighter& f = t.bout.fighter[1];

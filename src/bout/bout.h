@@ -186,6 +186,13 @@ inline float Floor(float x) {
 // A whole number from 1 to n, each equally likely. Inline: the fight makes
 // about a thousand draws a bout.
 inline float Roll(Bout& b, float n) {
+  // The platform's own generator gives a fraction in [0, 1), so for an n of
+  // 1 to 2^24 the product lies in [0, n] and is truncated, which is its
+  // floor, without a check.
+  if (RandomGenerator* g = b.platform->generator; g != nullptr && n >= 1 && n <= 16777216.0f) {
+    const float r = static_cast<float>(static_cast<int>(g->Fraction() * n)) + 1;
+    return r > n ? n : r;
+  }
   const float u = b.platform->RandomFraction();
   // u * n is never negative, so truncation is its floor.
   const float x = u * n;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/bout_log.h"
+#include "platform/random_source.h"
 #include "platform/text_screen.h"
 #include "platform/transcript.h"
 
@@ -64,6 +65,11 @@ class Platform {
   virtual void Pause(float steps) = 0;
   // A uniform draw from [0, 1), never 1.
   virtual float RandomFraction() = 0;
+  // The generator behind RandomFraction, on a platform that draws from one;
+  // null where the draws are scripted. Roll takes its draws from it
+  // directly: a bout draws about a thousand times, and a call through the
+  // platform for each costs more than the draw itself.
+  RandomGenerator* generator = nullptr;
 
   // The whole content of a file, or nothing when it cannot be opened.
   virtual std::optional<std::string> ReadFile(FileArea area, std::string_view name) = 0;

@@ -29,6 +29,9 @@ class RandomGenerator {
 
   float Fraction() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
 
+  // Equal generators make the same draws from here on.
+  bool operator==(const RandomGenerator&) const = default;
+
   // One step of splitmix64; also how a bout's own seed is derived.
   static std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);

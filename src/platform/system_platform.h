@@ -21,7 +21,7 @@ void PauseOn(Terminal& terminal, const TextScreen& screen, float steps);
 
 class SystemPlatform : public FilePlatform {
  public:
-  SystemPlatform(Terminal& terminal, std::uint64_t seed) : terminal_(terminal), random_(seed) {}
+  SystemPlatform(Terminal& terminal, std::uint64_t seed) : terminal_(terminal), random_(seed) { generator = &random_; }
 
   void Pause(float steps) override { PauseOn(terminal_, screen, steps); }
   float RandomFraction() override { return random_.Fraction(); }

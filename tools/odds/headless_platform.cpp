@@ -7,7 +7,9 @@
 namespace pugnora::odds {
 
 HeadlessPlatform::HeadlessPlatform(HostFolders folders, bool acceptOvertime)
-    : Platform(false), folders_(std::move(folders)), acceptOvertime_(acceptOvertime) {}
+    : Platform(false), folders_(std::move(folders)), acceptOvertime_(acceptOvertime) {
+  generator = &random_;
+}
 
 void HeadlessPlatform::StartBout(const Bout& b, std::uint64_t seed) {
   bout_ = &b;
