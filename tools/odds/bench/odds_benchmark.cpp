@@ -1,6 +1,8 @@
 // Bouts per second of the odds tool on the sample card in examples/: one
 // bout at a time on one thread, and whole runs on several threads to show
-// how the work scales.
+// how the work scales (the bouts per second of each thread stay about
+// those of one thread alone while there are cores for them; the header
+// names the cores).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ void FightOneBoutOnOneThread(benchmark::State& state) {
     const std::string failure = FightOneBout(snapshot, work, platform, 1, ++number, tally);
     if (!failure.empty()) state.SkipWithError(failure.c_str());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  state.counters["bouts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["rounds/bout"] =
       static_cast<double>(tally.roundsFought) / static_cast<double>(std::max<std::uint64_t>(tally.bouts, 1));
 }
@@ -46,7 +48,10 @@ void FightBoutsOnThreads(benchmark::State& state) {
     const RunResult result = FightBouts(snapshot, settings);
     if (!result.failure.empty()) state.SkipWithError(result.failure.c_str());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * settings.bouts));
+  const double bouts = static_cast<double>(state.iterations()) * static_cast<double>(settings.bouts);
+  state.counters["bouts/s"] = benchmark::Counter(bouts, benchmark::Counter::kIsRate);
+  state.counters["bouts/s/thread"] = benchmark::Counter(bouts / static_cast<double>(settings.threads),
+                                                        benchmark::Counter::kIsRate);
 }
 BENCHMARK(FightBoutsOnThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
