@@ -14,14 +14,11 @@ void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
 void TellLandedStrike(Bout& b, std::string_view move) {
   const std::string& attacker = FighterAt(b, b.attacker).name;
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-  const float line = Roll(b, 3);
-  if (line == 1) {
-    PrintPlay(b, {attacker, " connects with ", move, "."});
-  } else if (line == 2) {
-    PrintPlay(b, {attacker, " hits ", defender, " with ", move, "."});
-  } else {
-    PrintPlay(b, {attacker, " nails ", defender, " with ", move, "."});
-  }
+  const int line = CheckedIndex(b, Roll(b, 3), 1, 3, "line");
+  static constexpr std::string_view kVerb[] = {"", " connects with ", " hits ", " nails "};
+  const std::string_view whom[] = {"", "", defender, defender};
+  static constexpr std::string_view kWith[] = {"", "", " with ", " with "};
+  PrintPlay(b, {attacker, kVerb[line], whom[line], kWith[line], move, "."});
 }
 
 // The defender went down: the knockdown limit ends the fight at once,

@@ -9,14 +9,11 @@ namespace {
 void TellTakedown(Bout& b, std::string_view move) {
   const std::string& attacker = FighterAt(b, b.attacker).name;
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-  const float line = Roll(b, 3);
-  if (line == 1) {
-    PrintPlay(b, {attacker, " takes ", defender, " down with ", move, "."});
-  } else if (line == 2) {
-    PrintPlay(b, {attacker, " executes ", move, "."});
-  } else {
-    PrintPlay(b, {attacker, " puts ", defender, " on the mat with ", move, "."});
-  }
+  const int line = CheckedIndex(b, Roll(b, 3), 1, 3, "line");
+  static constexpr std::string_view kVerb[] = {"", " takes ", " executes ", " puts "};
+  const std::string_view whom[] = {"", defender, "", defender};
+  static constexpr std::string_view kTail[] = {"", " down with ", "", " on the mat with "};
+  PrintPlay(b, {attacker, kVerb[line], whom[line], kTail[line], move, "."});
 }
 
 void TakenDown(Bout& b, std::string_view move, float value) {
