@@ -120,15 +120,23 @@ constexpr std::array<StyleBit, 6> kStyleBits = {{
     {512, 10, 5, 10, 25, 75},
 }};
 
-constexpr std::array<MoveName, 4> kGenericStrikes = {"a left hook", "a roundhouse right", "a jab", "an uppercut"};
-constexpr std::array<MoveName, 2> kGenericTakedowns = {"a single-leg takedown", "a double-leg takedown"};
+// The generic moves of one kind, and how many there are to roll from.
+struct GenericMoves {
+  float count;
+  std::array<MoveName, 4> moves;
+};
 
-// The generic move that Roll(n) picked from `moves`.
-template <std::size_t n>
-const MoveName& Pick(Bout& b, const std::array<MoveName, n>& moves) {
-  const float r = Roll(b, static_cast<float>(n));
-  if (!(r >= 1 && r <= static_cast<float>(n))) Fail(b, "a roll of " + DescribeNumber(r) + " picks no generic move");
-  return moves[static_cast<std::size_t>(r) - 1];
+// Strikes, then takedowns.
+constexpr std::array<GenericMoves, 2> kGenericMoves = {{
+    {4, {"a left hook", "a roundhouse right", "a jab", "an uppercut"}},
+    {2, {"a single-leg takedown", "a double-leg takedown"}},
+}};
+
+// The generic move that Roll(count) picks from `kind`.
+const MoveName& Pick(Bout& b, const GenericMoves& kind) {
+  const float r = Roll(b, kind.count);
+  if (!(r >= 1 && r <= kind.count)) Fail(b, "a roll of " + DescribeNumber(r) + " picks no generic move");
+  return kind.moves[static_cast<std::size_t>(r) - 1];
 }
 
 // The style flags are a bit set; as a float they must first become a 32-bit
@@ -173,11 +181,10 @@ void FillRepertoire(Bout& b, float i) {
   Fighter& f = FighterAt(b, i);
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (f.moveName[slot].keptByFill) continue;
-    if (Roll(b, 100) < strikeShare) {
-      f.moveName[slot] = Pick(b, kGenericStrikes);
-    } else {
-      f.moveName[slot] = Pick(b, kGenericTakedowns);
-    }
+    // The kind is looked up, not branched on: it is a toss of a coin, and
+    // the fill runs before every bout the odds tool fights.
+    const GenericMoves& kind = kGenericMoves[Roll(b, 100) < strikeShare ? 0 : 1];
+    f.moveName[slot] = Pick(b, kind);
     f.moveValue[slot] = 10;
   }
 }
