@@ -1,5 +1,6 @@
 #pragma once
 // The fight engine: one exchange and the ways a fight ends early.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,16 @@ enum class FinishMethod { Knockout, TechnicalKnockout };
 
 // The fighter without the initiative.
 inline float DefenderOf(const Bout& b) { return 3 - b.attacker; }
+
+// One way of telling the attacker's action: the words after his name,
+// whether the defender's name follows, and the words before the move.
+struct ActionLine {
+  std::string_view verb;
+  bool namesDefender;
+  std::string_view beforeMove;
+};
+// Roll(3) picks one of the three lines, which is printed for `move`.
+void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move);
 
 void StrikeExchange(Bout& b);
 // 1 when the defender was knocked out and the knockout stands, else 0.

@@ -11,15 +11,12 @@ namespace {
 // Every exchange that does not end the fight or the round takes 0.1 to 1.5 s.
 void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
 
-void TellLandedStrike(Bout& b, std::string_view move) {
-  const std::string& attacker = FighterAt(b, b.attacker).name;
-  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-  const int line = CheckedIndex(b, Roll(b, 3), 1, 3, "line");
-  static constexpr std::string_view kVerb[] = {"", " connects with ", " hits ", " nails "};
-  const std::string_view whom[] = {"", "", defender, defender};
-  static constexpr std::string_view kWith[] = {"", "", " with ", " with "};
-  PrintPlay(b, {attacker, kVerb[line], whom[line], kWith[line], move, "."});
-}
+// A landed strike, told by Roll(3) of 1, 2 or 3.
+constexpr std::array<ActionLine, 3> kLandedLines = {{
+    {" connects with ", false, ""},
+    {" hits ", true, " with "},
+    {" nails ", true, " with "},
+}};
 
 // The defender went down: the knockdown limit ends the fight at once,
 // otherwise the knockdown scores and the referee counts.
@@ -45,7 +42,7 @@ void Landed(Bout& b, std::string_view move, float value) {
   Fighter& defender = FighterAt(b, DefenderOf(b));
   const bool favoredA = attacker.name == b.favoredNameA;
 
-  TellLandedStrike(b, move);
+  TellAction(b, kLandedLines, move);
   attacker.punchesLanded += 1;
   attacker.punchesInBout += 1;
   float damage = value * (Roll(b, 25) * 0.01f + 0.8f) + attacker.powerBonus / 2.5f;
@@ -97,6 +94,17 @@ void NotLanded(Bout& b, std::string_view move) {
 }
 
 }  // namespace
+
+// The line is looked up, not branched on: its roll is a toss of a coin and
+// the line is told at every landed strike and takedown. A line without the
+// defender gets an empty view of his name.
+void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move) {
+  const std::string& attacker = FighterAt(b, b.attacker).name;
+  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
+  const ActionLine& line = lines[static_cast<std::size_t>(CheckedIndex(b, Roll(b, 3), 1, 3, "line") - 1)];
+  const std::string_view named(defender.data(), line.namesDefender ? defender.size() : 0);
+  PrintPlay(b, {attacker, line.verb, named, line.beforeMove, move, "."});
+}
 
 void StrikeExchange(Bout& b) {
   Fighter& attacker = FighterAt(b, b.attacker);

@@ -6,18 +6,15 @@ namespace pugnora {
 
 namespace {
 
-void TellTakedown(Bout& b, std::string_view move) {
-  const std::string& attacker = FighterAt(b, b.attacker).name;
-  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-  const int line = CheckedIndex(b, Roll(b, 3), 1, 3, "line");
-  static constexpr std::string_view kVerb[] = {"", " takes ", " executes ", " puts "};
-  const std::string_view whom[] = {"", defender, "", defender};
-  static constexpr std::string_view kTail[] = {"", " down with ", "", " on the mat with "};
-  PrintPlay(b, {attacker, kVerb[line], whom[line], kTail[line], move, "."});
-}
+// A takedown that succeeds, told by Roll(3) of 1, 2 or 3.
+constexpr std::array<ActionLine, 3> kTakedownLines = {{
+    {" takes ", true, " down with "},
+    {" executes ", false, ""},
+    {" puts ", true, " on the mat with "},
+}};
 
 void TakenDown(Bout& b, std::string_view move, float value) {
-  TellTakedown(b, move);
+  TellAction(b, kTakedownLines, move);
   AddRoundPoints(b, b.attacker, 5);
   const float damage = value * (Roll(b, 20) * 0.01f + 0.8f) + FighterAt(b, b.attacker).powerBonus / 2;
   FighterAt(b, DefenderOf(b)).health -= damage;
