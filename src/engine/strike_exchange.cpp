@@ -95,9 +95,9 @@ void NotLanded(Bout& b, std::string_view move) {
 
 }  // namespace
 
-// The line is looked up, not branched on: its roll is a toss of a coin and
-// the line is told at every landed strike and takedown. A line without the
-// defender gets an empty view of his name.
+// The line is looked up, not branched on: its roll favours none of the
+// three, and a line is told at every landed strike and takedown. A line
+// without the defender gets an empty view of his name.
 void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move) {
   const std::string& attacker = FighterAt(b, b.attacker).name;
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;

@@ -181,8 +181,8 @@ void FillRepertoire(Bout& b, float i) {
   Fighter& f = FighterAt(b, i);
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (f.moveName[slot].keptByFill) continue;
-    // The kind is looked up, not branched on: it is a toss of a coin, and
-    // the fill runs before every bout the odds tool fights.
+    // The kind is looked up, not branched on: its roll is a toss of a
+    // coin, and the fill runs before every bout the odds tool fights.
     const GenericMoves& kind = kGenericMoves[Roll(b, 100) < strikeShare ? 0 : 1];
     f.moveName[slot] = Pick(b, kind);
     f.moveValue[slot] = 10;
