@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/engine.h"
 #include "screen/screen.h"
 
@@ -12,13 +10,7 @@ constexpr int kCrimsonMask = 5;
 // A check that ends at a stage stops the fight when Roll(100) is below this.
 constexpr float kStopBelow[kCrimsonMask + 1] = {0, 2, 4, 15, 20, 40};
 
-int CutStage(Bout& b, float level) {
-  const float rounded = std::nearbyint(level);
-  if (!(rounded >= 0 && rounded <= kCrimsonMask)) {
-    Fail(b, "cut level " + std::to_string(level) + " is outside 0 to 5");
-  }
-  return static_cast<int>(rounded);
-}
+int CutStage(Bout& b, float level) { return CheckedIndex(b, level, 0, kCrimsonMask, "cut level"); }
 
 const char* SmallCutPlace(float roll) {
   if (roll == 1) return "on his lip.";

@@ -19,7 +19,7 @@ std::string SignedDigits(char sign, float magnitude) {
   buffer[0] = sign;
   char* const first = buffer + 1;
   std::to_chars_result result;
-  const bool whole = magnitude == std::floor(magnitude);
+  const bool whole = magnitude == Floor(magnitude);
   if (whole && magnitude < 1e7f) {
     result = std::to_chars(first, buffer + sizeof buffer, static_cast<long>(magnitude));
   } else if (whole && std::isfinite(magnitude)) {
@@ -31,6 +31,8 @@ std::string SignedDigits(char sign, float magnitude) {
 }
 
 int ScreenIndex(float v) {
+  // Nearly every place on the screen is a whole number already.
+  if (v > -1000.0f && v < 1000.0f && v == static_cast<float>(static_cast<int>(v))) return static_cast<int>(v);
   const float r = std::nearbyint(v);
   if (!(r > -1000.0f && r < 1000.0f)) return 1000;  // far off the screen: clipped
   return static_cast<int>(r);
@@ -72,7 +74,7 @@ std::string ClockText(float t) {
   float m = 0;
   float s = t;
   if (t >= 60) {
-    m = std::floor(t / 60);
+    m = Floor(t / 60);
     s = t - 60 * m;
   }
   return TwoDigitText(m) + ":" + TwoDigitText(s);
