@@ -186,7 +186,7 @@ TEST(Replay, EveryFieldAndKeyReadsBackExactly) {
     for (int s = 1; s <= kSlots; ++s) {
       f.moveNumber[s] = next();
       f.moveValue[s] = next();
-      f.moveName[s] = s % 3 == 0 ? "" : s % 3 == 1 ? everyByte.substr(static_cast<std::size_t>(s)) : " a jab ";
+      f.moveName[s] = s % 3 == 0 ? "" : s % 3 == 1 ? std::string_view(everyByte).substr(static_cast<std::size_t>(s)) : " a jab ";
     }
   }
   b.refereeName = "Ref \t Tab";

@@ -59,6 +59,8 @@ inline constexpr WordSet kKeptMoveWords = {"punch", "jab", "takedown", "spear"};
 
 // Whether the repertoire fill keeps a move of this name.
 constexpr bool FillKeepsMove(std::string_view name) { return kKeptMoveWords.FoundIn(name); }
+// Whether the fight throws a move of this name as a strike.
+constexpr bool MoveIsStrike(std::string_view name) { return kStrikeWords.FoundIn(name); }
 
 // The name of the move in a repertoire slot, and what the name makes of the
 // move, worked out once when the slot is given its name: the exchange asks
@@ -68,7 +70,7 @@ constexpr bool FillKeepsMove(std::string_view name) { return kKeptMoveWords.Foun
 struct MoveName : std::string_view {
   constexpr MoveName() = default;
   constexpr MoveName(std::string_view name)
-      : std::string_view(name), strike(kStrikeWords.FoundIn(name)), keptByFill(FillKeepsMove(name)) {}
+      : std::string_view(name), strike(MoveIsStrike(name)), keptByFill(FillKeepsMove(name)) {}
   constexpr MoveName(const char* name) : MoveName(std::string_view(name)) {}
   // A view of a std::string dangles once the string changes or goes: the
   // owner of a text makes the view of it explicitly.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -326,7 +327,9 @@ void ReadCard(Reader& r, Replay& replay) {
   if (r.NextRecord() == "card-end") replay.cardText += r.TakeText("card-end");
 }
 
-void ReadFighter(Reader& r, Fighter& f, int i) {
+// The slots' names go into `texts`, fighter 1's 50 and then fighter 2's,
+// which the bout keeps as the names its slots view.
+void ReadFighter(Reader& r, Fighter& f, int i, std::vector<std::string>& texts) {
   if (r.Whole(r.Take("fighter")) != static_cast<std::uint64_t>(i)) {
     r.FaultHere("fighter " + std::to_string(i) + " should come here");
   }
@@ -344,13 +347,19 @@ void ReadFighter(Reader& r, Fighter& f, int i) {
     }
     f.moveNumber[slot] = r.Number(parts[1]);
     f.moveValue[slot] = r.Number(parts[2]);
-    f.moveName[slot] = r.Unescaped(parts[3]);
+    std::string& text = texts[static_cast<std::size_t>((i - 1) * kSlots + slot - 1)];
+    text = r.Unescaped(parts[3]);
+    f.moveName[slot] = MoveName(std::string_view(text));
   }
 }
 
 void ReadMatch(Reader& r, Replay& replay) {
   Bout& m = replay.match;
-  for (int i = 1; i <= 2; ++i) ReadFighter(r, m.fighter[i], i);
+  // Sized before the first name is read and never grown, so that no text
+  // moves once a slot views it.
+  auto texts = std::make_shared<std::vector<std::string>>(2 * kSlots);
+  for (int i = 1; i <= 2; ++i) ReadFighter(r, m.fighter[i], i, *texts);
+  m.moveTexts = std::move(texts);
   m.refereeName = r.TakeText("referee");
   replay.settingsLine = r.LineNumber() + 1;
   for (const SettingField& field : kSettingFields) m.*field.number = r.TakeNumber(field.record);

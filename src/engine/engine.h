@@ -34,8 +34,5 @@ void StopFight(Bout& b, bool towelAllowed);
 // Prints the winner sentence, waits for a key (writing plugin.fin on "f")
 // and returns the key.
 std::string AnnounceFinish(Bout& b, FinishMethod method);
-// Whether the fight throws a move of this name as a strike; any other move
-// is a takedown.
-bool MoveIsStrike(std::string_view move);
 
 }  // namespace pugnora

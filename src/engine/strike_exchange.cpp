@@ -128,6 +128,4 @@ void StrikeExchange(Bout& b) {
   }
 }
 
-bool MoveIsStrike(std::string_view move) { return IsStrike(move); }
-
 }  // namespace pugnora

@@ -240,8 +240,6 @@ void ParseMatchSettings(Bout& b, const std::string& line) {
   b.savedByBell = field[3] == "y" ? 1 : 0;
 }
 
-bool FillKeepsMove(const std::string& moveName) { return IsProtected(moveName); }
-
 float ApplyStyleBonuses(Bout& b, float i) { return ApplyStyle(b, i); }
 
 std::vector<std::int32_t> ShapingStyleBits(Bout& b, float i) {

@@ -25,11 +25,10 @@ void FillRepertoires(Bout& b);
 // Cuts the settings line at its "@@" separators into the five settings.
 void ParseMatchSettings(Bout& b, const std::string& line);
 
-// For the programs that tell what a card holds, the fill's own rules:
-// whether the fill keeps a move of this name (else it replaces it)...
-bool FillKeepsMove(const std::string& moveName);
-// ...the fill's first step for fighter i, which sets the style bonuses and
-// returns the share of generic strikes (in percent); it draws nothing...
+// For the programs that tell what a card holds, the fill's own rules (the
+// moves it keeps: FillKeepsMove): the fill's first step for fighter i,
+// which sets the style bonuses and returns the share of generic strikes (in
+// percent); it draws nothing...
 float ApplyStyleBonuses(Bout& b, float i);
 // ...and the style bits of fighter i's flags that shape the fighter, in the
 // order the fill applies them.

@@ -4,7 +4,6 @@
 
 #include "card_lines.h"
 #include "driver/match_flow.h"
-#include "engine/engine.h"
 #include "hostdata/match_card.h"
 #include "hostdata/tale_of_the_tape.h"
 #include "screen/screen.h"

@@ -6,7 +6,6 @@
 #include "card_lines.h"
 #include "card_reading.h"
 #include "driver/match_flow.h"
-#include "engine/engine.h"
 #include "hostdata/match_card.h"
 
 namespace pugnora::card {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "driver/match_flow.h"
+#include "driver/unattended.h"
 #include "host_folder.h"
 #include "simulation.h"
 
@@ -36,7 +37,7 @@ class WholeRunPlatform : public pugnora::testing::TestPlatform {
     }
   }
 
-  std::string WaitKey() override { return acceptOvertime_ && bout->overtimeOffered == 1 ? "o" : " "; }
+  std::string WaitForKeyboard() override { return UnattendedKey(*bout, acceptOvertime_); }
   float RandomFraction() override {
     ++draws;
     return random.Fraction();
