@@ -27,6 +27,10 @@ struct NotOdds : std::runtime_error {
 
 std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
 
+std::string Range(const Report& r) {
+  return "bouts " + std::to_string(r.firstBout) + " to " + std::to_string(r.LastBout());
+}
+
 // The members of one object, each taken once; a member nobody takes is
 // refused, so that no count of a newer or an edited file is dropped
 // unseen.
@@ -154,6 +158,41 @@ void ReadSettings(Members& run, MatchSettings& s) {
   m.Finish();
 }
 
+// A first bout: null for a way that no bout of the run ended, else one of
+// its bouts; `count` bouts of the run ended that way.
+std::uint64_t ReadFirstBout(Members& m, const std::string& key, std::uint64_t count, const Report& r) {
+  const Json& value = m.Take(key);
+  const std::string itsCount = ", but its count is " + std::to_string(count);
+  if (value.is_null()) {
+    if (count != 0) throw NotOdds(m.Where() + Quoted(key) + " is null" + itsCount);
+    return 0;
+  }
+  const std::uint64_t first = m.CountOf(value, key);
+  const std::string is = m.Where() + Quoted(key) + " is bout " + std::to_string(first);
+  if (count == 0) throw NotOdds(is + itsCount);
+  if (first < r.firstBout || first > r.LastBout()) throw NotOdds(is + ", not one of the " + Range(r));
+  return first;
+}
+
+// After the counts, which say which ways have a first bout.
+void ReadFirstBouts(Members& run, Report& r) {
+  Members m(run.Take("firstBouts"), run.Where() + "firstBouts");
+  FirstBouts& first = r.tally.firstBouts;
+  const Json& fighters = m.Take("fighters");
+  if (!fighters.is_array() || fighters.size() != 2) throw NotOdds(m.Where() + "\"fighters\" is not two fighters");
+  for (std::size_t i = 0; i < 2; ++i) {
+    Members f(fighters[i], m.Where() + "fighter " + std::to_string(i + 1));
+    const FighterTally& counts = r.tally.fighter[i];
+    const std::array<std::uint64_t, 3> won = {counts.byPoints, counts.byKnockout, counts.byTechnicalKnockout};
+    for (std::size_t kind = 0; kind < won.size(); ++kind) {
+      first.win[i][kind] = ReadFirstBout(f, kFinishKeys[kind], won[kind], r);
+    }
+    f.Finish();
+  }
+  first.draw = ReadFirstBout(m, "draw", r.tally.draws, r);
+  m.Finish();
+}
+
 // Every member of a run's object but those `m` has taken already.
 void ReadRunMembers(Members& m, Report& r) {
   Tally& t = r.tally;
@@ -184,6 +223,7 @@ void ReadRunMembers(Members& m, Report& r) {
     t.fighter[i].punchesLanded = punches[i];
   }
   t.roundsFought = m.Count("roundsFought");
+  ReadFirstBouts(m, r);
   r.seconds = m.Number("seconds");
   m.Number("boutsPerSecond");  // follows from the bouts and the seconds
   m.Finish();
@@ -238,10 +278,6 @@ struct Shard {
 struct Refused : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-std::string Range(const Report& r) {
-  return "bouts " + std::to_string(r.firstBout) + " to " + std::to_string(r.LastBout());
-}
 
 void CheckSameMatch(const Shard& a, const Shard& b) {
   const std::string both = a.path + " and " + b.path;

@@ -1,11 +1,17 @@
 #include "odds_tool.h"
 
+#include <filesystem>
 #include <optional>
 #include <thread>
+#include <utility>
 
+#include "driver/recorded_run.h"
+#include "hostdata/match_card.h"
 #include "match_digest.h"
 #include "merge.h"
 #include "options.h"
+#include "platform/file_platform.h"
+#include "platform/host_folders.h"
 #include "platform/random_source.h"
 #include "report.h"
 #include "simulation.h"
@@ -59,12 +65,16 @@ std::string PlanRuns(const Bout& loaded, const Options& options, std::vector<Pla
   return {};
 }
 
+std::uint64_t SeedOf(const Options& options) {
+  return options.seedGiven ? options.seed : SeedFromTimeOfDay() & kClockSeedMask;
+}
+
 RunSettings RunSettingsOf(const Options& options) {
   RunSettings settings;
   settings.folders = options.folders;
   settings.bouts = options.bouts;
   settings.firstBout = options.firstBout;
-  settings.seed = options.seedGiven ? options.seed : SeedFromTimeOfDay() & kClockSeedMask;
+  settings.seed = SeedOf(options);
   settings.threads = options.threads == 0 ? DefaultThreads() : options.threads;
   settings.acceptOvertime = options.acceptOvertime;
   return settings;
@@ -105,19 +115,27 @@ void WriteReports(std::ostream& out, const Options& options, const Console& cons
   }
 }
 
-int FightAndReport(const Options& options, std::ostream& out, std::ostream& err, const Console& console) {
-  const LoadedMatch loaded = LoadMatchOnce(options.folders);
+// Loads the match and plans the runs the options ask for. The exit status,
+// with the line that says why on `err` when it is not kExitOk.
+int LoadAndPlan(const Options& options, std::ostream& err, LoadedMatch& loaded, std::vector<PlannedRun>& runs) {
+  loaded = LoadMatchOnce(options.folders);
   if (!loaded.failure.empty()) {
     err << kProgram << loaded.failure << " (card " << options.folders.cardPath << ", data " << options.folders.dataDir
         << ")\n";
     return kExitHostData;
   }
-  std::vector<PlannedRun> runs;
   const std::string refusal = PlanRuns(loaded.snapshot, options, runs);
   if (!refusal.empty()) {
     err << kProgram << refusal << '\n';
     return kExitOptions;
   }
+  return kExitOk;
+}
+
+int FightAndReport(const Options& options, std::ostream& out, std::ostream& err, const Console& console) {
+  LoadedMatch loaded;
+  std::vector<PlannedRun> runs;
+  if (const int status = LoadAndPlan(options, err, loaded, runs); status != kExitOk) return status;
 
   const RunSettings settings = RunSettingsOf(options);
   // One bar over every run of a sweep.
@@ -150,6 +168,65 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
   return kExitOk;
 }
 
+// The plugin's own writer of whole files in `folder`; no bout runs on it.
+class FileWriter final : public FilePlatform {
+ public:
+  explicit FileWriter(std::string folder) : FilePlatform(false, std::move(folder)) {}
+  void Pause(float) override {}
+  float RandomFraction() override { return 0; }
+
+ protected:
+  std::string PollKeyboard() override { return {}; }
+  std::string WaitForKeyboard() override { return {}; }
+};
+
+// Writes `text` whole at `path` as the plugin writes its result files:
+// under a temporary name in the same folder, then renamed over it. The
+// cause of a failure, naming the path, or empty.
+std::string WriteWholeFile(const std::string& path, const std::string& text) {
+  const std::filesystem::path target(path);
+  std::string folder = target.parent_path().string();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  FileWriter files(folder);
+  try {
+    files.WriteResultText(target.filename().string(), text);
+  } catch (const ProgramEnd& end) {
+    return folder + end.cause;
+  }
+  return {};
+}
+
+// --bout K: bout K of the run the options describe, with the draws it has
+// there, told as the plugin's transcript; its replay written first, so that
+// what is printed has its replay beside it.
+int TellOneBout(const Options& options, std::ostream& out, std::ostream& err) {
+  LoadedMatch loaded;
+  std::vector<PlannedRun> runs;
+  if (const int status = LoadAndPlan(options, err, loaded, runs); status != kExitOk) return status;
+  const std::uint64_t seed = SeedOf(options);
+  const std::uint64_t number = *options.bout;
+  // Standard output holds the transcript alone.
+  if (!options.seedGiven) err << kProgram << "seed " << seed << "; --seed " << seed << " fights this bout again\n";
+  const std::string card = ReadFromFolders(options.folders, FileArea::Plugin, kCardFile).value_or("");
+  const RecordedBout bout =
+      FightRecordedBout(runs.front().snapshot, card, BoutSeed(seed, number), options.acceptOvertime);
+  if (!bout.failure.empty()) {
+    err << kProgram << "bout " << number << ": " << bout.failure << " (seed " << seed << ")\n";
+    return kExitHostData;
+  }
+  if (!options.replayPath.empty()) {
+    const std::string failure = WriteWholeFile(options.replayPath, bout.replay);
+    if (!failure.empty()) {
+      err << kProgram << "--replay: " << failure << '\n';
+      return kExitHostData;
+    }
+  }
+  out << bout.transcript << std::flush;
+  if (out) return kExitOk;
+  err << kProgram << "the transcript could not be written to standard output\n";
+  return kExitHostData;
+}
+
 }  // namespace
 
 std::string ProgressLine(std::uint64_t done, std::uint64_t total) {
@@ -180,6 +257,7 @@ int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::os
     err << kProgram << "--merge: " << refusal << '\n';
     return kExitOptions;
   }
+  if (options.bout) return TellOneBout(options, out, err);
   return FightAndReport(options, out, err, console);
 }
 

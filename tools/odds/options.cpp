@@ -13,6 +13,8 @@ namespace {
 // Far beyond any run worth waiting for; it keeps the bout numbers, and the
 // counts summed over them, well inside 64 bits.
 constexpr std::uint64_t kMaxBouts = 1'000'000'000'000;
+// The last bout a run can fight, from the last first bout on.
+constexpr std::uint64_t kMaxBoutNumber = 2 * kMaxBouts - 1;
 // More threads than any machine has cores would only add switching.
 constexpr std::uint64_t kMaxThreads = 1024;
 
@@ -84,9 +86,12 @@ void AddWhatIfs(CLI::App& app, WhatIf& whatIf) {
 }
 
 // The options that fight, which --merge does not go with.
-constexpr std::array<const char*, 12> kFightingOptions = {
-    "--card",     "--data",   "--bouts",   "--first-bout",      "--seed",          "--threads",
-    "--overtime", "--rounds", "--minutes", "--knockdown-limit", "--saved-by-bell", "--sweep"};
+constexpr std::array<const char*, 14> kFightingOptions = {
+    "--card",     "--data",   "--bouts",   "--first-bout",      "--seed",          "--threads", "--overtime",
+    "--rounds",   "--minutes", "--knockdown-limit", "--saved-by-bell", "--sweep",  "--bout",    "--replay"};
+
+// The options of a run that mean nothing for the one bout --bout tells.
+constexpr std::array<const char*, 5> kRunOnlyOptions = {"--bouts", "--first-bout", "--threads", "--json", "--sweep"};
 
 // What the options given say together that each alone does not.
 std::string CheckTogether(const CLI::App& app, const Options& options) {
@@ -95,6 +100,12 @@ std::string CheckTogether(const CLI::App& app, const Options& options) {
       if (app.count(name) > 0) return "--merge does not go with " + std::string(name);
     }
   }
+  if (options.bout) {
+    for (const char* name : kRunOnlyOptions) {
+      if (app.count(name) > 0) return "--bout does not go with " + std::string(name);
+    }
+  }
+  if (!options.replayPath.empty() && !options.bout) return "--replay goes only with --bout";
   if (options.sweep && options.whatIf.Gives(options.sweep->setting)) {
     return "--sweep " + SweepOptionName(options.sweep->setting) + " and " + OptionOf(options.sweep->setting) +
            " both give the setting; give one";
@@ -131,6 +142,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                                    "and :STEP of 1 or more, at most " +
                                        std::to_string(kMaxSweepValues) + " values, not " + Quoted(value);
       }));
+  AddWholeNumber(app, "--bout", "K", 1, kMaxBoutNumber, [&options](std::uint64_t k) { options.bout = k; });
+  AddText(app, "--replay", "FILE", "a file", options.replayPath);
   app.add_option("--merge", options.mergeFiles)
       ->type_name("FILE...")
       ->expected(1, std::numeric_limits<int>::max())
@@ -143,6 +156,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
   return R"(Usage: pugnora-odds [options]
+       pugnora-odds --bout K [--replay FILE] [options]
        pugnora-odds --merge FILE... [--json]
 
 Fights the bout of a match card many times over with the plugin's own
@@ -181,6 +195,13 @@ Options:
   --merge FILE...    add up the JSON of shards of one run (or of one sweep)
                      into the JSON of the run over all their bouts; no
                      other option goes with it
+  --bout K           fight only bout K (1 or more) of the run the other
+                     options describe, with the draws it has in that run,
+                     and print its transcript, the plugin's pugnora.txt,
+                     instead of the table; not with --bouts, --first-bout,
+                     --threads, --json or --sweep
+  --replay FILE      with --bout: also write that bout's replay to FILE,
+                     which pugnora --replay FILE shows on screen
   -h, --help         print this help and exit
   --version          print the version and exit
 
@@ -215,15 +236,23 @@ the fighter who scored them), "roundsFought", "seconds" and "boutsPerSecond".
 A sweep prints {"sweep": "rounds", "minutes" or "knockdownLimit", "runs":
 [{"value": V, ...the object of that run...}, ...]}.
 
+The table and the JSON name the first bout of the run that ended each way:
+"firstBouts" is {"fighters": [{"byPoints": K, "byKnockout": K,
+"byTechnicalKnockout": K}, {...}], "draw": K}, the fighters in the order of
+"fighters", null for a way no bout ended. The same options with --bout K
+tell that bout, such as a typical knockout. Without --seed, --bout says the
+seed it drew on standard error; standard output holds the transcript alone.
+
 --merge refuses files of different matches, settings, seeds or overtime
 answers, and bout ranges that overlap or leave a gap; it merges sweeps value
-by value. The merged counts are those of one run over all the bouts; its
-"seconds" are the shards' added up, "boutsPerSecond" follows from them, and
-"threads" is the most any shard fought on.
+by value. The merged counts are those of one run over all the bouts, the
+first bouts the lowest of the shards'; its "seconds" are the shards' added
+up, "boutsPerSecond" follows from them, and "threads" is the most any shard
+fought on.
 
-Exit status: 0 after a run or a merge, 1 when the host files or a bout
-fail, 2 for a bad command line, a what-if value the plugin refuses or files
-that --merge refuses.
+Exit status: 0 after a run, a bout or a merge, 1 when the host files or a
+bout fail or the replay cannot be written, 2 for a bad command line, a
+what-if value the plugin refuses or files that --merge refuses.
 )";
 }
 

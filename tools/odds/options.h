@@ -24,6 +24,8 @@ struct Options {
   WhatIf whatIf;
   std::optional<Sweep> sweep;
   std::vector<std::string> mergeFiles;  // given: merge these instead of fighting
+  std::optional<std::uint64_t> bout;    // given: fight only this bout of the run and tell it
+  std::string replayPath;               // given: write that bout's replay here
   StandardFlags flags;  // --help, --version
 };
 

@@ -181,7 +181,40 @@ void AddWaysOfWinning(ShareRows& rows, const Report& r) {
   }
 }
 
+// ---- the first bouts ----
+
+constexpr std::array<const char*, 3> kFinishLabels = {"  by points", "  by knockout", "  by technical knockout"};
+
+std::string BoutNumber(std::uint64_t first) { return first == 0 ? "-" : std::to_string(first); }
+
+// The first bout of the run that ended each way, to be read with --bout.
+void WriteFirstBouts(std::ostream& out, const Report& r, std::size_t width) {
+  const FirstBouts& first = r.tally.firstBouts;
+  out << Padded("first bout won", kLabelWidth) << Padded(r.names[0], width) << r.names[1] << '\n';
+  for (std::size_t kind = 0; kind < kFinishLabels.size(); ++kind) {
+    out << Padded(kFinishLabels[kind], kLabelWidth) << Padded(BoutNumber(first.win[0][kind]), width)
+        << BoutNumber(first.win[1][kind]) << '\n';
+  }
+  out << Padded("first bout drawn", kLabelWidth) << BoutNumber(first.draw) << '\n';
+  out << "(--bout K with the same options tells bout K)\n";
+}
+
 // ---- JSON ----
+
+std::string FirstBoutJson(std::uint64_t first) { return first == 0 ? "null" : std::to_string(first); }
+
+// {"fighters": [{"byPoints": 3, "byKnockout": null, ...}, {...}], "draw": 7}
+std::string FirstBoutsJson(const FirstBouts& first) {
+  std::string json = "{\"fighters\": [";
+  for (std::size_t i = 0; i < first.win.size(); ++i) {
+    json += std::string(i == 0 ? "" : ", ") + "{";
+    for (std::size_t kind = 0; kind < kFinishKeys.size(); ++kind) {
+      json += std::string(kind == 0 ? "\"" : ", \"") + kFinishKeys[kind] + "\": " + FirstBoutJson(first.win[i][kind]);
+    }
+    json += "}";
+  }
+  return json + "], \"draw\": " + FirstBoutJson(first.draw) + "}";
+}
 
 // The members of a run's object, without its braces.
 std::string JsonMembers(const Report& r) {
@@ -208,7 +241,8 @@ std::string JsonMembers(const Report& r) {
   }
   json += "}, \"knockdowns\": " + PairJson(r, [](const FighterTally& f) { return f.knockdowns; }) +
           ", \"punchesLanded\": " + PairJson(r, [](const FighterTally& f) { return f.punchesLanded; }) +
-          ", \"roundsFought\": " + std::to_string(t.roundsFought) + ", \"seconds\": " + NumberJson(r.seconds) +
+          ", \"roundsFought\": " + std::to_string(t.roundsFought) +
+          ", \"firstBouts\": " + FirstBoutsJson(t.firstBouts) + ", \"seconds\": " + NumberJson(r.seconds) +
           ", \"boutsPerSecond\": " + NumberJson(BoutsPerSecond(r));
   return json;
 }
@@ -265,6 +299,8 @@ void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   shares.Heading("");
   AddWaysOfWinning(shares, r);
   shares.Write(out);
+  out << '\n';
+  WriteFirstBouts(out, r, width);
   out << '\n' << Format("%.0f", BoutsPerSecond(r)) << " bouts per second (" << Format("%.2f", r.seconds) << " s)\n";
 }
 

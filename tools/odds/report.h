@@ -13,6 +13,10 @@
 
 namespace pugnora::odds {
 
+// The keys of a fighter's wins by finish kind, in the JSON's "fighters" and
+// "firstBouts".
+inline constexpr std::array<const char*, 3> kFinishKeys = {"byPoints", "byKnockout", "byTechnicalKnockout"};
+
 struct Report {
   Tally tally;
   std::array<std::string, 2> names;  // fighters 1 and 2

@@ -111,7 +111,7 @@ std::string FightOneBout(const Bout& snapshot, Bout& work, HeadlessPlatform& pla
   } catch (const std::exception& e) {
     return e.what();
   }
-  return CountBout(work, tally);
+  return CountBout(work, number, tally);
 }
 
 RunResult FightBouts(const Bout& snapshot, const RunSettings& settings, const Progress& progress) {

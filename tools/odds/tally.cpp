@@ -15,6 +15,11 @@ bool IsCount(float v) { return std::isfinite(v) && v >= 0 && v == std::floor(v);
 
 std::string Describe(const std::string& what, float v) { return what + NumberText(v); }
 
+// `first` becomes the lower bout number of the two; 0 is none.
+void KeepFirst(std::uint64_t& first, std::uint64_t number) {
+  if (number != 0 && (first == 0 || number < first)) first = number;
+}
+
 }  // namespace
 
 void FighterTally::Add(const FighterTally& other) {
@@ -28,6 +33,13 @@ void FighterTally::Add(const FighterTally& other) {
   punchesLanded += other.punchesLanded;
 }
 
+void FirstBouts::Merge(const FirstBouts& other) {
+  for (std::size_t i = 0; i < win.size(); ++i) {
+    for (std::size_t kind = 0; kind < win[i].size(); ++kind) KeepFirst(win[i][kind], other.win[i][kind]);
+  }
+  KeepFirst(draw, other.draw);
+}
+
 void Tally::Merge(const Tally& other) {
   bouts += other.bouts;
   draws += other.draws;
@@ -36,11 +48,12 @@ void Tally::Merge(const Tally& other) {
   for (std::size_t i = 0; i < fighter.size(); ++i) fighter[i].Add(other.fighter[i]);
   if (endRound.size() < other.endRound.size()) endRound.resize(other.endRound.size());
   for (std::size_t r = 0; r < other.endRound.size(); ++r) endRound[r] += other.endRound[r];
+  firstBouts.Merge(other.firstBouts);
 }
 
 float EndRoundOf(const Bout& b) { return b.finishKind != 0 ? b.round : b.round - 1; }
 
-std::string CountBout(const Bout& b, Tally& t) {
+std::string CountBout(const Bout& b, std::uint64_t number, Tally& t) {
   if (b.winner != 1 && b.winner != 2 && b.winner != 3) return Describe("the bout ended with winner", b.winner);
   if (b.finishKind != 0 && b.finishKind != 1 && b.finishKind != 2) {
     return Describe("the bout ended with finish kind", b.finishKind);
@@ -78,6 +91,9 @@ std::string CountBout(const Bout& b, Tally& t) {
   if (b.overtime == 1) ++t.overtimes;
   t.roundsFought += round;
   for (std::size_t i = 0; i < counts.size(); ++i) t.fighter[i].Add(counts[i]);
+  KeepFirst(b.winner == 3 ? t.firstBouts.draw
+                          : t.firstBouts.win[static_cast<std::size_t>(b.winner) - 1][static_cast<std::size_t>(b.finishKind)],
+            number);
   return {};
 }
 

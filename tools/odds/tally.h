@@ -24,6 +24,21 @@ struct FighterTally {
   bool operator==(const FighterTally&) const = default;
 };
 
+// For every way a bout can end, the first bout of the run that ended so, by
+// its number in the run, so that a typical one can be fought again and
+// read; 0 while none has.
+struct FirstBouts {
+  // Fighters 1 and 2, each by the finish kind of his win: points,
+  // knockout, technical knockout.
+  std::array<std::array<std::uint64_t, 3>, 2> win{};
+  std::uint64_t draw = 0;
+
+  // The lower of each pair: a merge of tallies of any bouts of one run
+  // finds the first bouts of them all.
+  void Merge(const FirstBouts& other);
+  bool operator==(const FirstBouts&) const = default;
+};
+
 struct Tally {
   std::uint64_t bouts = 0;
   std::uint64_t draws = 0;
@@ -31,15 +46,17 @@ struct Tally {
   std::uint64_t roundsFought = 0;  // a stopped round included
   std::array<FighterTally, 2> fighter{};  // fighters 1 and 2
   std::vector<std::uint64_t> endRound;    // bouts by the round they ended in
+  FirstBouts firstBouts;
 
   void Merge(const Tally& other);
   bool operator==(const Tally&) const = default;
 };
 
-// Counts the finished bout `b`. The values come from the fight as floats;
-// one that cannot be a count or a round is not counted, and the reason is
-// returned (empty when the bout was counted).
-std::string CountBout(const Bout& b, Tally& t);
+// Counts the finished bout `b`, bout `number` (from 1) of its run. The
+// values come from the fight as floats; one that cannot be a count or a
+// round is not counted, and the reason is returned (empty when the bout was
+// counted).
+std::string CountBout(const Bout& b, std::uint64_t number, Tally& t);
 
 // The round a finished bout ended in: the stoppage round, else the last
 // round fought (the overtime round included). 0 when no round was fought.

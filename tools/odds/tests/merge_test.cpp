@@ -123,7 +123,7 @@ TEST(Merge, FilesThatAreNotShardsOfOneRunAreRefused) {
   const std::string extraKey = In(folder, "extra.json");
   {
     nlohmann::json json = nlohmann::json::parse(std::ifstream(next));
-    json["firstBouts"] = nlohmann::json::object();
+    json["lastBouts"] = nlohmann::json::object();
     std::ofstream(extraKey) << json.dump();
   }
   const std::string missing = In(folder, "missing.json");
@@ -147,7 +147,7 @@ TEST(Merge, FilesThatAreNotShardsOfOneRunAreRefused) {
       {{sweep, minutes}, sweep + and_ + minutes + " sweep different settings (rounds and minutes)"},
       {{sweep, sweepSeed}, "rounds 1: " + sweep + and_ + sweepSeed + " have different seeds (1 and 2)"},
       {{a, notJson}, notJson + ": not the JSON of a run or a sweep: not JSON (a syntax error at byte "},
-      {{a, extraKey}, extraKey + ": not the JSON of a run or a sweep: unknown key \"firstBouts\""},
+      {{a, extraKey}, extraKey + ": not the JSON of a run or a sweep: unknown key \"lastBouts\""},
       {{a, missing}, missing + ": cannot be read"},
   };
   for (const Case& c : cases) {
@@ -169,6 +169,8 @@ Report OddReport() {
   t.endRound = {2, 0, 9, 1};
   t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
   t.fighter[1] = {4, 1, 2, 1, 4, 11, 2, 100};
+  t.firstBouts.win = {{{999999999990, 999999999995, 1000000000000}, {999999999989, 999999999991, 999999999999}}};
+  t.firstBouts.draw = 999999999992;
   r.names = {"Ace \"One\"\\", std::string("Bo\x01\x82\xff", 5)};
   r.settings.minutes = 1.1f;
   r.settings.rounds = std::numeric_limits<float>::infinity();
@@ -240,6 +242,22 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
       {"a settings text", [](nlohmann::json& j) { j["settings"]["minutes"] = "1"; },
        "settings: \"minutes\" is not a number"},
       {"a pair of three", [](nlohmann::json& j) { j["knockdowns"].push_back(1); }, "\"knockdowns\" is not a pair"},
+      {"no first bouts", [](nlohmann::json& j) { j.erase("firstBouts"); }, "\"firstBouts\" is missing"},
+      {"a first bout before the range", [](nlohmann::json& j) { j["firstBouts"]["draw"] = 5; },
+       "firstBouts: \"draw\" is bout 5, not one of the bouts 999999999989 to 1000000000000"},
+      {"a first bout after the range",
+       [](nlohmann::json& j) { j["firstBouts"]["fighters"][1]["byPoints"] = std::uint64_t{1000000000001}; },
+       "firstBouts: fighter 2: \"byPoints\" is bout 1000000000001, not one of the bouts 999999999989 to 1000000000000"},
+      {"a first bout not a number", [](nlohmann::json& j) { j["firstBouts"]["draw"] = "3"; },
+       "firstBouts: \"draw\" is not a whole number"},
+      {"no first bout of a way counted", [](nlohmann::json& j) { j["firstBouts"]["fighters"][0]["byKnockout"] = nullptr; },
+       "firstBouts: fighter 1: \"byKnockout\" is null, but its count is 1"},
+      {"a first bout of a way not counted",
+       [](nlohmann::json& j) { j["draws"] = 0; }, "firstBouts: \"draw\" is bout 999999999992, but its count is 0"},
+      {"a first bout's unknown key", [](nlohmann::json& j) { j["firstBouts"]["fighters"][1]["wins"] = 4; },
+       "firstBouts: fighter 2: unknown key \"wins\""},
+      {"one fighter's first bouts", [](nlohmann::json& j) { j["firstBouts"]["fighters"].erase(0); },
+       "firstBouts: \"fighters\" is not two fighters"},
   };
   for (const Case& c : cases) {
     nlohmann::json spoiled = good;

@@ -21,6 +21,8 @@ TEST(Options, DefaultsWithoutArguments) {
   for (std::size_t k = 0; k < kSettings; ++k) EXPECT_FALSE(p.options.whatIf.field[k].has_value());
   EXPECT_FALSE(p.options.sweep.has_value());
   EXPECT_TRUE(p.options.mergeFiles.empty());
+  EXPECT_FALSE(p.options.bout.has_value());
+  EXPECT_EQ(p.options.replayPath, "");
 }
 
 TEST(Options, EveryOptionInBothForms) {
@@ -84,6 +86,19 @@ TEST(Options, SweepsOfEverySettingAndTheirValues) {
       EXPECT_EQ(values, c.values) << c.sweep;
     }
   }
+}
+
+// One bout of a run: every option that says which run, and its replay.
+TEST(Options, ABoutOfTheRunTheOtherOptionsDescribe) {
+  const ParsedOptions p = ParseOptions({"--bout", "1999999999999", "--replay=b.replay", "--seed", "4", "--card", "c",
+                                        "--data", "d", "--overtime", "accept", "--rounds", "5", "--saved-by-bell", "no"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.bout, 1999999999999u);
+  EXPECT_EQ(p.options.replayPath, "b.replay");
+  EXPECT_EQ(p.options.seed, 4u);
+  EXPECT_TRUE(p.options.acceptOvertime);
+  EXPECT_EQ(p.options.whatIf.field[IndexOf(Setting::Rounds)], "5");
+  EXPECT_EQ(ParseOptions({"--bout=07"}).options.bout, 7u);
 }
 
 TEST(Options, MergeTakesEveryFileAndOnlyJsonBeside) {
@@ -151,7 +166,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--data", ""}, "--data: needs a folder"},
       {{"--json=1"}, "json was given a disallowed flag override"},
       {{"--help=me"}, "help was given a disallowed flag override"},
-      {{"--bout", "5"}, "unknown option '--bout'"},
+      {{"--boutz", "5"}, "unknown option '--boutz'"},
       {{"-j"}, "unknown option '-j'"},
       {{"card.cnf"}, "unexpected argument 'card.cnf'"},
       {{"--rounds", "-1"}, "--rounds: takes a whole number, not '-1'"},
@@ -180,6 +195,22 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--merge", ""}, "--merge: needs file names"},
       {{"--merge", "a.json", "--seed", "3"}, "--merge does not go with --seed"},
       {{"--bouts", "5", "--merge", "a.json"}, "--merge does not go with --bouts"},
+      {{"--merge", "a.json", "--bout", "3"}, "--merge does not go with --bout"},
+      {{"--replay", "r", "--merge", "a.json"}, "--merge does not go with --replay"},
+      {{"--bout", "0"}, "--bout: takes a whole number from 1 to 1999999999999, not '0'"},
+      {{"--bout", "2000000000000"}, "--bout: takes a whole number from 1 to 1999999999999, not '2000000000000'"},
+      {{"--bout", "seven"}, "--bout: takes a whole number from 1 to 1999999999999, not 'seven'"},
+      {{"--bout", "-1"}, "--bout: takes a whole number from 1 to 1999999999999, not '-1'"},
+      {{"--bout"}, "--bout: 1 required K missing"},
+      {{"--bout", "3", "--json"}, "--bout does not go with --json"},
+      {{"--sweep", "rounds=1..3", "--bout", "3"}, "--bout does not go with --sweep"},
+      {{"--bout", "3", "--bouts", "40"}, "--bout does not go with --bouts"},
+      {{"--bout", "3", "--first-bout", "2"}, "--bout does not go with --first-bout"},
+      {{"--bout", "3", "--threads", "2"}, "--bout does not go with --threads"},
+      {{"--replay", "r"}, "--replay goes only with --bout"},
+      {{"--replay", "r", "--bouts", "5"}, "--replay goes only with --bout"},
+      {{"--bout", "3", "--replay="}, "--replay: 1 required FILE missing"},
+      {{"--bout", "3", "--replay", ""}, "--replay: needs a file"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
@@ -191,7 +222,7 @@ TEST(Options, HelpExplainsEveryOption) {
   for (const char* option :
        {"--card PATH", "--data DIR", "--bouts N", "--seed S", "--threads T", "--overtime accept|decline", "--json",
         "--rounds N", "--minutes M", "--knockdown-limit K", "--saved-by-bell yes|no", "--sweep NAME=A..B[:STEP]",
-        "--first-bout F", "--merge FILE...", "--help", "--version"}) {
+        "--first-bout F", "--merge FILE...", "--bout K", "--replay FILE", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

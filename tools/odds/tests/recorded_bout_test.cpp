@@ -34,7 +34,7 @@ TEST(RecordedBout, IsTheBoutTheRunCounted) {
       const RecordedBout recorded = FightRecordedBout(loaded.snapshot, cardText, BoutSeed(13, n), acceptOvertime);
       ASSERT_EQ(recorded.failure, "");
       Tally again;
-      ASSERT_EQ(CountBout(recorded.bout, again), "");
+      ASSERT_EQ(CountBout(recorded.bout, n, again), "");
       EXPECT_TRUE(again == counted) << "bout " << n;
       EXPECT_EQ(recorded.bout.clock, work.clock) << "bout " << n;
       overtime = overtime || recorded.bout.overtime == 1;

@@ -38,6 +38,8 @@ Report SampleReport() {
   t.endRound = {0, 1, 1, 7, 1};
   t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
   t.fighter[1] = {3, 3, 0, 0, 4, 11, 2, 100};
+  t.firstBouts.win = {{{2, 7, 4}, {1, 0, 0}}};
+  t.firstBouts.draw = 3;
   r.names = {"Ace \"One\"", "Bo"};
   r.match = "0123456789abcdef0123456789abcdef";
   r.seed = 42;
@@ -59,7 +61,10 @@ TEST(WriteJson, ExactlyTheCountsAsOneObject) {
             "{\"name\": \"Bo\", \"wins\": 3, \"byPoints\": 3, \"byKnockout\": 0, \"byTechnicalKnockout\": 0, "
             "\"injured\": 4, \"cardsOut\": 11}], \"draws\": 2, \"overtimes\": 1, "
             "\"endRound\": {\"1\": 1, \"2\": 1, \"3\": 7, \"4\": 1}, \"knockdowns\": [4, 2], "
-            "\"punchesLanded\": [120, 100], \"roundsFought\": 24, \"seconds\": 0.5, \"boutsPerSecond\": 20}\n");
+            "\"punchesLanded\": [120, 100], \"roundsFought\": 24, "
+            "\"firstBouts\": {\"fighters\": [{\"byPoints\": 2, \"byKnockout\": 7, \"byTechnicalKnockout\": 4}, "
+            "{\"byPoints\": 1, \"byKnockout\": null, \"byTechnicalKnockout\": null}], \"draw\": 3}, "
+            "\"seconds\": 0.5, \"boutsPerSecond\": 20}\n");
 }
 
 TEST(WriteJson, RoundsWithoutAnEndingBetweenOthersAreListedAsZero) {
@@ -79,6 +84,12 @@ TEST(WriteTable, ShowsChancesWithIntervalsAndTheRoundsBoutsEndIn) {
         "10 bouts, seed 42, 4 threads\n",
         "50.0% (23.7-76.3)", "draw                      20.0% (5.7-51.0)", "mean cards out per injury 4.500",
         "2.750", "punches landed per bout   12.000", "rounds fought per bout    2.400", "  3                        70.0%  7",
+        // The first bout of each ending, none where no bout ended so.
+        "\nfirst bout won            Ace \"One\"               Bo\n"
+        "  by points               2                       1\n"
+        "  by knockout             7                       -\n"
+        "  by technical knockout   4                       -\n"
+        "first bout drawn          3\n",
         "20 bouts per second (0.50 s)"}) {
     EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
   }
