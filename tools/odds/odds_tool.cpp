@@ -185,6 +185,8 @@ class FileWriter final : public FilePlatform {
 // cause of a failure, naming the path, or empty.
 std::string WriteWholeFile(const std::string& path, const std::string& text) {
   const std::filesystem::path target(path);
+  std::error_code ignored;
+  if (!target.has_filename() || std::filesystem::is_directory(target, ignored)) return path + ": names a folder";
   std::string folder = target.parent_path().string();
   if (!folder.empty() && folder.back() != '/') folder += '/';
   FileWriter files(folder);

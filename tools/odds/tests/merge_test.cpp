@@ -62,6 +62,35 @@ TEST(Merge, ShardsInAnyOrderEqualOneRunKeyForKey) {
               1e-4 * merged["boutsPerSecond"].get<double>());
 }
 
+// Each first bout is the lowest of the shards', null only where no shard
+// has one; here most are in the later shards, given first.
+TEST(Merge, FirstBoutsAreTheLowestOfTheShards) {
+  Card card;
+  card.f1.name = "Tarquel";  // rocks his opponent, who is knocked out more often without a limit
+  card.settings = "1@@3@@0@@n@@";
+  HostFolder folder(card);
+  const std::vector<std::string> run = {"--seed", "5", "--json"};
+  auto shard = [&](const char* name, const char* first, const char* bouts) {
+    std::vector<std::string> args = On(folder, run);
+    args.insert(args.end(), {"--first-bout", first, "--bouts", bouts});
+    return Shard(In(folder, name), args);
+  };
+  const std::string a = shard("a.json", "1", "2");
+  const std::string b = shard("b.json", "3", "30");
+  const std::string c = shard("c.json", "33", "300");
+  std::vector<std::string> whole = On(folder, run);
+  whole.insert(whole.end(), {"--bouts", "332"});
+  const nlohmann::json one = JsonOf(whole);
+  const nlohmann::json merged = JsonOf({"--merge", c, b, a});
+  EXPECT_EQ(merged["firstBouts"], one["firstBouts"]);
+  EXPECT_EQ(Counts(merged), Counts(one));
+  std::size_t later = 0;
+  for (const nlohmann::json& fighter : one["firstBouts"]["fighters"]) {
+    for (const auto& [way, first] : fighter.items()) later += !first.is_null() && first.get<std::uint64_t>() > 2;
+  }
+  EXPECT_GE(later, 2u) << one["firstBouts"];
+}
+
 // Shards that start later in the run merge into a run that starts there.
 TEST(Merge, ShardsOfALaterRangeEqualARunOfThatRange) {
   HostFolder folder;

@@ -139,6 +139,35 @@ TEST(Tally, TheCountsAddUp) {
   EXPECT_EQ(t.endRound.size(), 4u);  // a three-round card
 }
 
+// The first bout of each ending, which each thread of a run keeps for its
+// own bouts, is the one a scan of the bouts in order finds.
+TEST(Tally, FirstBoutsAreThoseOfAScanInOrder) {
+  Card card;
+  card.f1.name = "Tarquel";  // knockouts, without a knockdown limit
+  card.settings = "0.5@@3@@0@@n@@";
+  HostFolder folder(card);
+  const Bout snapshot = Load(folder);
+  HeadlessPlatform platform(folder.Folders(), true);
+  Bout work;
+  FirstBouts scanned;
+  const std::uint64_t bouts = 3000;
+  for (std::uint64_t n = 1; n <= bouts; ++n) {
+    Tally one;
+    ASSERT_EQ(FightOneBout(snapshot, work, platform, 23, n, one), "");
+    std::uint64_t* way = &scanned.draw;
+    for (std::size_t i = 0; i < 2; ++i) {
+      const FighterTally& f = one.fighter[i];
+      if (f.wins == 0) continue;
+      way = &scanned.win[i][f.byPoints == 1 ? 0 : f.byKnockout == 1 ? 1 : 2];
+    }
+    if (*way == 0) *way = n;
+  }
+  const RunResult run = Fight(folder, bouts, 23, 4, true);
+  EXPECT_TRUE(run.tally.firstBouts == scanned);
+  for (const std::uint64_t first : scanned.win[0]) EXPECT_NE(first, 0u);
+  EXPECT_NE(scanned.draw, 0u);
+}
+
 // The winner is injured one time in five, the loser and both fighters of a
 // draw one time in three.
 TEST(Statistics, InjuryChancesFollowTheOutcome) {
