@@ -207,8 +207,6 @@ int TellOneBout(const Options& options, std::ostream& out, std::ostream& err) {
   if (const int status = LoadAndPlan(options, err, loaded, runs); status != kExitOk) return status;
   const std::uint64_t seed = SeedOf(options);
   const std::uint64_t number = *options.bout;
-  // Standard output holds the transcript alone.
-  if (!options.seedGiven) err << kProgram << "seed " << seed << "; --seed " << seed << " fights this bout again\n";
   const std::string card = ReadFromFolders(options.folders, FileArea::Plugin, kCardFile).value_or("");
   const RecordedBout bout =
       FightRecordedBout(runs.front().snapshot, card, BoutSeed(seed, number), options.acceptOvertime);
@@ -223,6 +221,8 @@ int TellOneBout(const Options& options, std::ostream& out, std::ostream& err) {
       return kExitHostData;
     }
   }
+  // Standard output holds the transcript alone.
+  if (!options.seedGiven) err << kProgram << "seed " << seed << "; --seed " << seed << " fights this bout again\n";
   out << bout.transcript << std::flush;
   if (out) return kExitOk;
   err << kProgram << "the transcript could not be written to standard output\n";

@@ -13,7 +13,8 @@ namespace {
 // Far beyond any run worth waiting for; it keeps the bout numbers, and the
 // counts summed over them, well inside 64 bits.
 constexpr std::uint64_t kMaxBouts = 1'000'000'000'000;
-// The last bout a run can fight, from the last first bout on.
+// The highest bout number a run reaches: --bouts from the highest
+// --first-bout on.
 constexpr std::uint64_t kMaxBoutNumber = 2 * kMaxBouts - 1;
 // More threads than any machine has cores would only add switching.
 constexpr std::uint64_t kMaxThreads = 1024;
@@ -87,8 +88,8 @@ void AddWhatIfs(CLI::App& app, WhatIf& whatIf) {
 
 // The options that fight, which --merge does not go with.
 constexpr std::array<const char*, 14> kFightingOptions = {
-    "--card",     "--data",   "--bouts",   "--first-bout",      "--seed",          "--threads", "--overtime",
-    "--rounds",   "--minutes", "--knockdown-limit", "--saved-by-bell", "--sweep",  "--bout",    "--replay"};
+    "--card",   "--data",    "--bouts",           "--first-bout",    "--seed",  "--threads", "--overtime",
+    "--rounds", "--minutes", "--knockdown-limit", "--saved-by-bell", "--sweep", "--bout",    "--replay"};
 
 // The options of a run that mean nothing for the one bout --bout tells.
 constexpr std::array<const char*, 5> kRunOnlyOptions = {"--bouts", "--first-bout", "--threads", "--json", "--sweep"};

@@ -91,8 +91,9 @@ std::string CountBout(const Bout& b, std::uint64_t number, Tally& t) {
   if (b.overtime == 1) ++t.overtimes;
   t.roundsFought += round;
   for (std::size_t i = 0; i < counts.size(); ++i) t.fighter[i].Add(counts[i]);
-  KeepFirst(b.winner == 3 ? t.firstBouts.draw
-                          : t.firstBouts.win[static_cast<std::size_t>(b.winner) - 1][static_cast<std::size_t>(b.finishKind)],
+  KeepFirst(b.winner == 3
+                ? t.firstBouts.draw
+                : t.firstBouts.win[static_cast<std::size_t>(b.winner) - 1][static_cast<std::size_t>(b.finishKind)],
             number);
   return {};
 }

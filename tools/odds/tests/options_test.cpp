@@ -90,8 +90,9 @@ TEST(Options, SweepsOfEverySettingAndTheirValues) {
 
 // One bout of a run: every option that says which run, and its replay.
 TEST(Options, ABoutOfTheRunTheOtherOptionsDescribe) {
-  const ParsedOptions p = ParseOptions({"--bout", "1999999999999", "--replay=b.replay", "--seed", "4", "--card", "c",
-                                        "--data", "d", "--overtime", "accept", "--rounds", "5", "--saved-by-bell", "no"});
+  const ParsedOptions p =
+      ParseOptions({"--bout", "1999999999999", "--replay=b.replay", "--seed", "4", "--card", "c", "--data", "d",
+                    "--overtime", "accept", "--rounds", "5", "--saved-by-bell", "no"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.bout, 1999999999999u);
   EXPECT_EQ(p.options.replayPath, "b.replay");

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
 #include "driver/recorded_run.h"
 #include "platform/host_folders.h"
+#include "report.h"
 #include "simulation.h"
 #include "tool_run.h"
 #include "what_if.h"
@@ -118,9 +121,12 @@ Outcome ReadOutcome(const std::string& transcript, const std::array<std::string,
 // The counts and first bouts of a run's JSON that bouts told one by one
 // give as well.
 Json Comparable(const Json& run) {
-  Json c = {{"bouts", run["bouts"]},           {"draws", run["draws"]},
-            {"overtimes", run["overtimes"]},   {"endRound", run["endRound"]},
-            {"roundsFought", run["roundsFought"]}, {"firstBouts", run["firstBouts"]}};
+  Json c = {{"bouts", run["bouts"]},
+            {"draws", run["draws"]},
+            {"overtimes", run["overtimes"]},
+            {"endRound", run["endRound"]},
+            {"roundsFought", run["roundsFought"]},
+            {"firstBouts", run["firstBouts"]}};
   for (const Json& f : run["fighters"]) {
     c["fighters"].push_back({{"wins", f["wins"]},
                              {"byPoints", f["byPoints"]},
@@ -135,13 +141,13 @@ Json Comparable(const Json& run) {
 // The same, added up from the transcripts of bouts 1 to `bouts`.
 Json FromTranscripts(const HostFolder& folder, const std::vector<std::string>& run, std::uint64_t bouts,
                      const std::array<std::string, 2>& names) {
-  constexpr std::array<const char*, 3> kWays = {"byPoints", "byKnockout", "byTechnicalKnockout"};
   Json c = {{"bouts", bouts}, {"draws", 0}, {"overtimes", 0}, {"endRound", Json::object()}, {"roundsFought", 0}};
   c["firstBouts"] = {{"fighters", Json::array()}, {"draw", nullptr}};
   for (int i = 0; i < 2; ++i) {
-    c["fighters"].push_back({{"wins", 0}, {"byPoints", 0}, {"byKnockout", 0}, {"byTechnicalKnockout", 0},
-                             {"injured", 0}, {"cardsOut", 0}});
-    c["firstBouts"]["fighters"].push_back({{"byPoints", nullptr}, {"byKnockout", nullptr}, {"byTechnicalKnockout", nullptr}});
+    c["fighters"].push_back(
+        {{"wins", 0}, {"byPoints", 0}, {"byKnockout", 0}, {"byTechnicalKnockout", 0}, {"injured", 0}, {"cardsOut", 0}});
+    c["firstBouts"]["fighters"].push_back(
+        {{"byPoints", nullptr}, {"byKnockout", nullptr}, {"byTechnicalKnockout", nullptr}});
   }
   auto add = [](Json& count, std::uint64_t n) { count = count.get<std::uint64_t>() + n; };
   auto first = [](Json& slot, std::uint64_t k) {
@@ -160,8 +166,8 @@ Json FromTranscripts(const HostFolder& folder, const std::vector<std::string>& r
     } else {
       Json& f = c["fighters"][o.winner - 1];
       add(f["wins"], 1);
-      add(f[kWays[o.finish]], 1);
-      first(c["firstBouts"]["fighters"][o.winner - 1][kWays[o.finish]], k);
+      add(f[kFinishKeys[o.finish]], 1);
+      first(c["firstBouts"]["fighters"][o.winner - 1][kFinishKeys[o.finish]], k);
     }
     if (o.overtime) add(c["overtimes"], 1);
     Json& ended = c["endRound"][std::to_string(o.endRound)];
@@ -218,7 +224,7 @@ TEST(ToldBouts, TheirTranscriptsAddUpToTheRunsCountsAndFirstBouts) {
   };
   EXPECT_GT(some([](const Json& o) { return o["draws"].get<std::uint64_t>(); }), 0u);
   EXPECT_GT(some([](const Json& o) { return o["overtimes"].get<std::uint64_t>(); }), 0u);
-  for (const char* way : {"byPoints", "byKnockout", "byTechnicalKnockout"}) {
+  for (const char* way : kFinishKeys) {
     EXPECT_GT(some([way](const Json& o) { return o["fighters"][0][way].get<std::uint64_t>(); }), 0u) << way;
   }
 }
@@ -232,8 +238,9 @@ TEST(ToldBouts, TheTablesFirstKnockoutIsOne) {
   const ToolRun table = RunTool(args);
   ASSERT_EQ(table.status, kExitOk) << table.err;
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(table.out, m, std::regex("\nfirst bout won +Tarquel +Bravo\n  by points +([0-9]+) +- *\n"
-                                                         "  by knockout +([0-9]+) +- *\n")))
+  ASSERT_TRUE(std::regex_search(table.out, m,
+                                std::regex("\nfirst bout won +Tarquel +Bravo\n  by points +([0-9]+) +- *\n"
+                                           "  by knockout +([0-9]+) +- *\n")))
       << table.out;
   args = On(folder, run);
   args.insert(args.end(), {"--bout", m[2]});
@@ -282,7 +289,8 @@ TEST(ToldBouts, WithoutASeedTheClocksIsSaidOnStandardError) {
   const ToolRun told = RunTool(On(folder, {"--bout", "5"}));
   ASSERT_EQ(told.status, kExitOk) << told.err;
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(told.err, m, std::regex("pugnora-odds: seed ([0-9]+); --seed \\1 fights this bout again\n")))
+  ASSERT_TRUE(
+      std::regex_match(told.err, m, std::regex("pugnora-odds: seed ([0-9]+); --seed \\1 fights this bout again\n")))
       << told.err;
   const ToolRun again = RunTool(On(folder, {"--bout", "5", "--seed", m[1]}));
   ASSERT_EQ(again.status, kExitOk) << again.err;
@@ -372,6 +380,9 @@ TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
        replay},
       {On(faultyFolder, {"--seed", "9", "--bout", "4", "--replay", replay}), kExitHostData,
        "pugnora-odds: bout 4: card.cnf: fighter 2 (Bravo) has no start health", replay},
+      // The clock's seed is named in the failure's line alone.
+      {On(faultyFolder, {"--bout", "4", "--replay", replay}), kExitHostData,
+       "pugnora-odds: bout 4: card.cnf: fighter 2 (Bravo) has no start health", replay},
       {On(folder, {"--seed", "9", "--bout", "4", "--replay", root + "/nowhere/bout.replay"}), kExitHostData,
        "pugnora-odds: --replay: " + root + "/nowhere/bout.replay: No such file or directory\n",
        root + "/nowhere/bout.replay"},
@@ -391,7 +402,8 @@ TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
     EXPECT_FALSE(std::filesystem::exists(c.replay)) << c.start;
   }
   std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(root + "/plugin")) left.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/plugin"))
+    left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"card.cnf"});
 }
 
