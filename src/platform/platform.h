@@ -137,4 +137,16 @@ class Platform {
   std::function<void()> recordWriter_;
 };
 
+// A platform whose runs leave no result files behind: the programs around
+// the plugin that fight or read a bout for what it tells, not for the host.
+class ResultlessPlatform : public Platform {
+ public:
+  using Platform::Platform;
+
+  void RemoveEarlierResult(std::string_view) override {}
+  void WriteResultText(std::string_view, std::string_view) override {}
+  void CreateResultFile(std::string_view) override {}
+  void WriteResultLine(std::string_view, std::string_view) override {}
+};
+
 }  // namespace pugnora

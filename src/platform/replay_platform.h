@@ -22,17 +22,13 @@ namespace pugnora {
 // bout fought from it; a bad command line ends the same way.
 inline constexpr int kExitBadReplay = 2;
 
-class ReplayPlatform : public Platform {
+class ReplayPlatform : public ResultlessPlatform {
  public:
   ReplayPlatform(const BoutLog& recorded, std::uint64_t seed);
 
   void Pause(float steps) override;
   float RandomFraction() override { return random_.Fraction(); }
   std::optional<std::string> ReadFile(FileArea, std::string_view) override { return std::nullopt; }
-  void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultText(std::string_view, std::string_view) override {}
-  void CreateResultFile(std::string_view) override {}
-  void WriteResultLine(std::string_view, std::string_view) override {}
 
   // Empty when the bout made exactly the recorded polls and waits, and so
   // took every recorded key; otherwise why it is not the recorded bout.

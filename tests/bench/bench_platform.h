@@ -12,9 +12,9 @@
 namespace pugnora {
 
 // Files in memory; everything else a load does not need does nothing.
-class BenchPlatform : public Platform {
+class BenchPlatform : public ResultlessPlatform {
  public:
-  explicit BenchPlatform(bool drawing = false) : Platform(drawing) {}
+  explicit BenchPlatform(bool drawing = false) : ResultlessPlatform(drawing) {}
   std::map<std::string, std::string, std::less<>> dataFiles;
   std::map<std::string, std::string, std::less<>> pluginFiles;
 
@@ -28,10 +28,6 @@ class BenchPlatform : public Platform {
     if (it == files.end()) return std::nullopt;
     return it->second;
   }
-  void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultText(std::string_view, std::string_view) override {}
-  void CreateResultFile(std::string_view) override {}
-  void WriteResultLine(std::string_view, std::string_view) override {}
 };
 
 }  // namespace pugnora

@@ -13,7 +13,7 @@
 
 namespace pugnora::card {
 
-class CardPlatform : public Platform {
+class CardPlatform : public ResultlessPlatform {
  public:
   explicit CardPlatform(std::string dataDir);
 
@@ -28,10 +28,6 @@ class CardPlatform : public Platform {
   float RandomFraction() override;
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
-  void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultText(std::string_view, std::string_view) override {}
-  void CreateResultFile(std::string_view) override {}
-  void WriteResultLine(std::string_view, std::string_view) override {}
   // Failures end the reading at once with their cause.
   void InstallFailureHandler(std::function<void()>) override {}
 

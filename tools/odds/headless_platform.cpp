@@ -7,7 +7,7 @@
 namespace pugnora::odds {
 
 HeadlessPlatform::HeadlessPlatform(HostFolders folders, bool acceptOvertime)
-    : Platform(false), folders_(std::move(folders)), acceptOvertime_(acceptOvertime) {
+    : ResultlessPlatform(false), folders_(std::move(folders)), acceptOvertime_(acceptOvertime) {
   generator = &random_;
 }
 

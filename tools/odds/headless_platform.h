@@ -13,7 +13,7 @@
 
 namespace pugnora::odds {
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public ResultlessPlatform {
  public:
   HeadlessPlatform(HostFolders folders, bool acceptOvertime);
 
@@ -25,10 +25,6 @@ class HeadlessPlatform : public Platform {
   float RandomFraction() override { return random_.Fraction(); }
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
-  void RemoveEarlierResult(std::string_view) override {}
-  void WriteResultText(std::string_view, std::string_view) override {}
-  void CreateResultFile(std::string_view) override {}
-  void WriteResultLine(std::string_view, std::string_view) override {}
   // No version box: a failure ends the bout at once with its cause.
   void InstallFailureHandler(std::function<void()>) override {}
 
