@@ -99,7 +99,8 @@ TEST(Transcript, AWholeRunInTheOrderItWasShown) {
 
     const std::vector<std::string>& tale = p.screensAtWait.front();
     for (int r = 1; r <= 14; ++r) EXPECT_EQ(lines[r - 1], Utf8(tale[r - 1])) << where << ", row " << r;
-    EXPECT_EQ(lines[14], "Ref Reilly brings Alpha and Bravo together in the center of the ring.") << where;
+    EXPECT_EQ(lines[14], "") << where;
+    EXPECT_EQ(lines[15], "Ref Reilly brings Alpha and Bravo together in the center of the ring.") << where;
 
     // plugin.res holds the result and the injuries, one a line.
     Lines res;

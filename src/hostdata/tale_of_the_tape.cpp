@@ -68,7 +68,8 @@ void ShowTaleOfTheTape(Bout& b) {
   ValueRow(b, 10, f2.hometown, f1.hometown);
   ValueRow(b, 12, f2.cornerName, f1.cornerName);
   ValueRow(b, 14, f2.build, f1.build);
-  b.platform->TellScreen(1, 14);
+  // With the blank row under it, which parts it from the fight's lines.
+  b.platform->TellScreen(1, 15);
 }
 
 // An exact weight's digits and an approximate one's both end in column 25
