@@ -86,7 +86,7 @@ class Platform {
   // earlier one, or not at all. `text` is its every byte.
   virtual void WriteResultText(std::string_view name, std::string_view text) = 0;
   // The same for a file of CR LF lines, as the host's files are.
-  void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines);
+  virtual void WriteResultFile(std::string_view name, const std::vector<std::string>& fileLines);
   // A file written in steps: created once, replacing any earlier one, then
   // each line appended and on the disk before the call returns. A line that
   // cannot be written takes the file with it.
@@ -145,6 +145,7 @@ class ResultlessPlatform : public Platform {
 
   void RemoveEarlierResult(std::string_view) override {}
   void WriteResultText(std::string_view, std::string_view) override {}
+  void WriteResultFile(std::string_view, const std::vector<std::string>&) override {}
   void CreateResultFile(std::string_view) override {}
   void WriteResultLine(std::string_view, std::string_view) override {}
 };

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ void WriteWinnerRecord(Bout& b) {
   // Two constants, the outcome, then each fighter's roster number led by 1.
   const float values[] = {1, 2, WinnerCode(b), 1, FighterAt(b, 1).rosterNumber, 1, FighterAt(b, 2).rosterNumber};
   std::vector<std::string> lines;
+  lines.reserve(std::size(values));
   for (float value : values) lines.push_back(PrintedForm(value));
   b.platform->WriteResultFile(kWinnerFile, lines);
 }

@@ -216,11 +216,11 @@ void DrawStatusBar(Bout& b) {
   screen.SetCursor(saved);
 }
 
-void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
-  if (!b.platform->screen.Drawing()) {  // nothing to show, no page to turn
-    if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
-    return;
-  }
+namespace {
+
+// PrintPlay on a screen that draws. Kept out of line: the headless odds
+// tool prints every line of a million bouts on a screen that does not.
+[[gnu::noinline]] void PrintPlayOnScreen(Bout& b, std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) PrintText(b, piece);
   EndLine(b);
   DrawStatusBar(b);
@@ -233,6 +233,16 @@ void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
     ClearScreen(b);
     DrawStatusBar(b);
     Locate(b, kFirstPlayRow, 1);
+  }
+}
+
+}  // namespace
+
+void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
+  if (b.platform->screen.Drawing()) {
+    PrintPlayOnScreen(b, pieces);
+  } else if (b.fastMode != 1) {  // nothing to show, no page to turn
+    b.platform->Pause(b.pauseLength);
   }
 }
 
