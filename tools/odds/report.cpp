@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -53,27 +55,6 @@ void FighterRow(std::ostream& out, const Report& r, std::size_t width, const cha
 }
 
 std::string Plural(std::uint64_t n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
-
-std::string NumberJson(double v) { return std::isfinite(v) ? Format("%.6g", v) : "0"; }
-
-// The shortest text that reads back as the same float; null for a value
-// JSON cannot hold.
-std::string FloatJson(float v) {
-  if (!std::isfinite(v)) return "null";
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : "null";
-}
-
-template <typename Field>
-std::string PairJson(const Report& r, Field field) {
-  std::string pair = "[";
-  pair += std::to_string(field(r.tally.fighter[0]));
-  pair += ", ";
-  pair += std::to_string(field(r.tally.fighter[1]));
-  pair += "]";
-  return pair;
-}
 
 // The first round a bout of the run ended in, and the last: rounds in
 // between are listed even when no bout ended there.
@@ -201,49 +182,105 @@ void WriteFirstBouts(std::ostream& out, const Report& r, std::size_t width) {
 
 // ---- JSON ----
 
-std::string FirstBoutJson(std::uint64_t first) { return first == 0 ? "null" : std::to_string(first); }
+using Json = nlohmann::ordered_json;
 
-// {"fighters": [{"byPoints": 3, "byKnockout": null, ...}, {...}], "draw": 7}
-std::string FirstBoutsJson(const FirstBouts& first) {
-  std::string json = "{\"fighters\": [";
-  for (std::size_t i = 0; i < first.win.size(); ++i) {
-    json += std::string(i == 0 ? "" : ", ") + "{";
-    for (std::size_t kind = 0; kind < kFinishKeys.size(); ++kind) {
-      json += std::string(kind == 0 ? "\"" : ", \"") + kFinishKeys[kind] + "\": " + FirstBoutJson(first.win[i][kind]);
+// Compact, on one line, and in ASCII: every character beyond it escaped.
+std::string Dumped(const Json& json) { return json.dump(-1, ' ', true); }
+
+// A name holds the card's raw bytes, in no known encoding: each byte goes in
+// as the character of its own number (U+0000 to U+00FF), so that the JSON
+// is valid whatever the card holds, those beyond printable ASCII are
+// written as their \u00XX escapes and every byte reads back as it was.
+std::string CharactersOfBytes(const std::string& bytes) {
+  std::string utf8;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xc0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3f));
     }
-    json += "}";
   }
-  return json + "], \"draw\": " + FirstBoutJson(first.draw) + "}";
+  return utf8;
 }
 
-// The members of a run's object, without its braces.
-std::string JsonMembers(const Report& r) {
-  const Tally& t = r.tally;
-  std::string json = "\"bouts\": " + std::to_string(t.bouts) + ", \"seed\": " + std::to_string(r.seed) +
-                     ", \"threads\": " + std::to_string(r.threads) + ", \"firstBout\": " + std::to_string(r.firstBout) +
-                     ", \"lastBout\": " + std::to_string(r.LastBout()) + ", \"match\": " + JsonString(r.match) +
-                     ", \"overtime\": " + (r.acceptOvertime ? "\"accept\"" : "\"decline\"") +
-                     ", \"settings\": " + SettingsJson(r.settings) + ", \"fighters\": [";
-  for (std::size_t i = 0; i < 2; ++i) {
-    const FighterTally& f = t.fighter[i];
-    json += std::string(i == 0 ? "" : ", ") + "{\"name\": " + JsonString(r.names[i]) +
-            ", \"wins\": " + std::to_string(f.wins) + ", \"byPoints\": " + std::to_string(f.byPoints) +
-            ", \"byKnockout\": " + std::to_string(f.byKnockout) +
-            ", \"byTechnicalKnockout\": " + std::to_string(f.byTechnicalKnockout) +
-            ", \"injured\": " + std::to_string(f.injured) + ", \"cardsOut\": " + std::to_string(f.cardsOut) + "}";
+// A setting as the shortest number that reads back as the same float, a
+// whole one as an integer; null for a value JSON cannot hold.
+Json SettingJson(float v) {
+  if (!std::isfinite(v)) return nullptr;
+  constexpr float kWholeExactly = 9007199254740992.0f;  // 2^53: every whole number below is a double
+  if (std::trunc(v) == v && std::fabs(v) < kWholeExactly) return static_cast<std::int64_t>(v);
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
+  double shortest = v;
+  if (written.ec == std::errc()) std::from_chars(buffer, written.ptr, shortest);
+  return shortest;
+}
+
+Json SettingsObject(const MatchSettings& s) {
+  return {{"minutes", SettingJson(s.minutes)},
+          {"rounds", SettingJson(s.rounds)},
+          {"knockdownLimit", SettingJson(s.knockdownLimit)},
+          {"savedByBell", s.savedByBell}};
+}
+
+// A time or a speed; 0 for one JSON cannot hold.
+double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0; }
+
+Json FirstBoutJson(std::uint64_t first) { return first == 0 ? Json(nullptr) : Json(first); }
+
+// {"fighters":[{"byPoints":3,"byKnockout":null,...},{...}],"draw":7}
+Json FirstBoutsJson(const FirstBouts& first) {
+  Json fighters = Json::array();
+  for (const auto& wins : first.win) {
+    Json fighter = Json::object();
+    for (std::size_t kind = 0; kind < kFinishKeys.size(); ++kind) {
+      fighter[kFinishKeys[kind]] = FirstBoutJson(wins[kind]);
+    }
+    fighters.push_back(std::move(fighter));
   }
-  json += "], \"draws\": " + std::to_string(t.draws) + ", \"overtimes\": " + std::to_string(t.overtimes) +
-          ", \"endRound\": {";
+  return {{"fighters", std::move(fighters)}, {"draw", FirstBoutJson(first.draw)}};
+}
+
+Json FighterJson(const std::string& name, const FighterTally& f) {
+  return {{"name", CharactersOfBytes(name)},
+          {"wins", f.wins},
+          {"byPoints", f.byPoints},
+          {"byKnockout", f.byKnockout},
+          {"byTechnicalKnockout", f.byTechnicalKnockout},
+          {"injured", f.injured},
+          {"cardsOut", f.cardsOut}};
+}
+
+Json EndRoundJson(const Tally& t) {
+  Json rounds = Json::object();
   const auto [first, last] = EndRoundSpan(t);
-  for (std::size_t round = first; round < last; ++round) {
-    json += std::string(round == first ? "" : ", ") + "\"" + std::to_string(round) +
-            "\": " + std::to_string(t.endRound[round]);
-  }
-  json += "}, \"knockdowns\": " + PairJson(r, [](const FighterTally& f) { return f.knockdowns; }) +
-          ", \"punchesLanded\": " + PairJson(r, [](const FighterTally& f) { return f.punchesLanded; }) +
-          ", \"roundsFought\": " + std::to_string(t.roundsFought) +
-          ", \"firstBouts\": " + FirstBoutsJson(t.firstBouts) + ", \"seconds\": " + NumberJson(r.seconds) +
-          ", \"boutsPerSecond\": " + NumberJson(BoutsPerSecond(r));
+  for (std::size_t round = first; round < last; ++round) rounds[std::to_string(round)] = t.endRound[round];
+  return rounds;
+}
+
+// The run's members added to `json`, after those it holds.
+Json RunJson(const Report& r, Json json = Json::object()) {
+  const Tally& t = r.tally;
+  json["bouts"] = t.bouts;
+  json["seed"] = r.seed;
+  json["threads"] = r.threads;
+  json["firstBout"] = r.firstBout;
+  json["lastBout"] = r.LastBout();
+  json["match"] = r.match;
+  json["overtime"] = r.acceptOvertime ? "accept" : "decline";
+  json["settings"] = SettingsObject(r.settings);
+  json["fighters"] = Json::array({FighterJson(r.names[0], t.fighter[0]), FighterJson(r.names[1], t.fighter[1])});
+  json["draws"] = t.draws;
+  json["overtimes"] = t.overtimes;
+  json["endRound"] = EndRoundJson(t);
+  json["knockdowns"] = Json::array({t.fighter[0].knockdowns, t.fighter[1].knockdowns});
+  json["punchesLanded"] = Json::array({t.fighter[0].punchesLanded, t.fighter[1].punchesLanded});
+  json["roundsFought"] = t.roundsFought;
+  json["firstBouts"] = FirstBoutsJson(t.firstBouts);
+  json["seconds"] = FiniteOrZero(r.seconds);
+  json["boutsPerSecond"] = FiniteOrZero(BoutsPerSecond(r));
   return json;
 }
 
@@ -304,7 +341,7 @@ void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   out << '\n' << Format("%.0f", BoutsPerSecond(r)) << " bouts per second (" << Format("%.2f", r.seconds) << " s)\n";
 }
 
-void WriteJson(std::ostream& out, const Report& r) { out << "{" << JsonMembers(r) << "}\n"; }
+void WriteJson(std::ostream& out, const Report& r) { out << Dumped(RunJson(r)) << '\n'; }
 
 void WriteSweepTable(std::ostream& out, const SweepReport& s) {
   if (s.runs.empty()) return;
@@ -344,36 +381,15 @@ void WriteSweepTable(std::ostream& out, const SweepReport& s) {
       << Format("%.2f", seconds) << " s)\n";
 }
 
+// The sweep's object with each run on a line of its own.
 void WriteSweepJson(std::ostream& out, const SweepReport& s) {
-  out << "{\"sweep\": " << JsonString(SettingKey(s.setting)) << ", \"runs\": [";
+  out << "{\"sweep\":" << Dumped(SettingKey(s.setting)) << ",\"runs\":[";
   for (std::size_t k = 0; k < s.runs.size(); ++k) {
-    out << (k == 0 ? "\n" : ",\n") << "{\"value\": " << s.runs[k].value << ", " << JsonMembers(s.runs[k].report) << "}";
+    out << (k == 0 ? "\n" : ",\n") << Dumped(RunJson(s.runs[k].report, {{"value", s.runs[k].value}}));
   }
   out << "\n]}\n";
 }
 
-std::string SettingsJson(const MatchSettings& s) {
-  return "{\"minutes\": " + FloatJson(s.minutes) + ", \"rounds\": " + FloatJson(s.rounds) +
-         ", \"knockdownLimit\": " + FloatJson(s.knockdownLimit) +
-         ", \"savedByBell\": " + (s.savedByBell ? "true" : "false") + "}";
-}
-
-std::string JsonString(const std::string& text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte));
-      json += escape;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
+std::string SettingsJson(const MatchSettings& s) { return Dumped(SettingsObject(s)); }
 
 }  // namespace pugnora::odds

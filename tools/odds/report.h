@@ -56,12 +56,7 @@ void WriteJson(std::ostream& out, const Report& r);
 void WriteSweepTable(std::ostream& out, const SweepReport& s);
 void WriteSweepJson(std::ostream& out, const SweepReport& s);
 
-// The "settings" object of the JSON.
+// The "settings" object of the JSON, as it is written.
 std::string SettingsJson(const MatchSettings& s);
-
-// `text` as a JSON string, quotes included. Names are raw bytes from the
-// card; every byte outside printable ASCII is written as the escape \u00XX
-// of its value, so the output is valid JSON whatever the card holds.
-std::string JsonString(const std::string& text);
 
 }  // namespace pugnora::odds

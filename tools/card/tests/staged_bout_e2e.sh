@@ -92,9 +92,9 @@ done
 # The odds tool fights the same card, and the README's example card too.
 odds=$("$ODDS" --card "$WORK/plugin/card.cnf" --data "$WORK/data" --bouts 300 --seed 7 --threads 2 --json) ||
   fail "pugnora-odds refused the card made"
-grep -qF "\"name\": \"$FIGHTER1\"" <<< "$odds" && grep -qF "\"name\": \"$FIGHTER2\"" <<< "$odds" ||
+grep -qF "\"name\":\"$FIGHTER1\"" <<< "$odds" && grep -qF "\"name\":\"$FIGHTER2\"" <<< "$odds" ||
   fail "pugnora-odds does not name both fighters: $odds"
-grep -qF '"bouts": 300' <<< "$odds" || fail "pugnora-odds did not fight 300 bouts: $odds"
+grep -qF '"bouts":300' <<< "$odds" || fail "pugnora-odds did not fight 300 bouts: $odds"
 "$CARD_TOOL" make "$EXAMPLES/staged-bout.json" --data "$WORK/data" -o "$WORK/staged.cnf" ||
   fail "make refused examples/staged-bout.json"
 "$ODDS" --card "$WORK/staged.cnf" --data "$WORK/data" --bouts 100 --seed 1 > "$WORK/staged.odds" ||

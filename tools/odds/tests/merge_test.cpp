@@ -165,7 +165,7 @@ TEST(Merge, FilesThatAreNotShardsOfOneRunAreRefused) {
       {{a, seed}, a + and_ + seed + " have different seeds (1 and 2)"},
       {{a, overtime}, a + and_ + overtime + " answer the overtime offer differently (decline and accept)"},
       {{a, card}, a + and_ + card + " are of different matches: card or host data ("},
-      {{a, settings}, a + and_ + settings + " are fought with different settings ({\"minutes\": 1, \"rounds\": 3, "},
+      {{a, settings}, a + and_ + settings + " are fought with different settings ({\"minutes\":1,\"rounds\":3,"},
       {{a, next, seed}, a + and_ + seed + " have different seeds"},
       {{a, overlap}, a + " (bouts 1 to 100) and " + overlap + " (bouts 51 to 150) overlap"},
       {{next, a, next}, next + " (bouts 101 to 200) and " + next + " (bouts 101 to 200) overlap"},
@@ -200,7 +200,7 @@ Report OddReport() {
   t.fighter[1] = {4, 1, 2, 1, 4, 11, 2, 100};
   t.firstBouts.win = {{{999999999990, 999999999995, 1000000000000}, {999999999989, 999999999991, 999999999999}}};
   t.firstBouts.draw = 999999999992;
-  r.names = {"Ace \"One\"\\", std::string("Bo\x01\x82\xff", 5)};
+  r.names = {"Ace \"One\"\\", std::string("Bo\x01\t\x7f\x81\x82\xff\0", 9)};
   r.settings.minutes = 1.1f;
   r.settings.rounds = std::numeric_limits<float>::infinity();
   r.settings.knockdownLimit = 0;

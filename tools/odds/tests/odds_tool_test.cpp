@@ -130,11 +130,13 @@ TEST(OddsTool, ReportsTheTableOrTheJson) {
   json.push_back("--json");
   run = RunTool(json);
   EXPECT_EQ(run.status, kExitOk) << run.err;
-  EXPECT_TRUE(std::regex_search(run.out, std::regex("^\\{\"bouts\": 20, \"seed\": 5, \"threads\": 2, \"firstBout\": 1, "
-                                                   "\"lastBout\": 20, \"match\": \"[0-9a-f]{32}\", \"overtime\": \"decline\", "
-                                                   "\"settings\": \\{\"minutes\": 1, \"rounds\": 3, \"knockdownLimit\": 3, "
-                                                   "\"savedByBell\": false\\}, \"fighters\": \\[\\{\"name\": \"Alpha\"")))
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("^\\{\"bouts\":20,\"seed\":5,\"threads\":2,\"firstBout\":1,"
+                                                   "\"lastBout\":20,\"match\":\"[0-9a-f]{32}\","
+                                                   "\"overtime\":\"decline\",\"settings\":\\{\"minutes\":1,"
+                                                   "\"rounds\":3,\"knockdownLimit\":3,\"savedByBell\":false\\},"
+                                                   "\"fighters\":\\[\\{\"name\":\"Alpha\"")))
       << run.out;
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
 }
 
 TEST(OddsTool, AClockSeedIsPrintedAndRepeatsTheRun) {
@@ -143,14 +145,12 @@ TEST(OddsTool, AClockSeedIsPrintedAndRepeatsTheRun) {
                                          "--json"};
   const ToolRun first = RunTool(args);
   ASSERT_EQ(first.status, kExitOk) << first.err;
-  const std::size_t at = first.out.find("\"seed\": ") + 8;
-  const std::string seed = first.out.substr(at, first.out.find(',', at) - at);
+  const nlohmann::json firstJson = nlohmann::json::parse(first.out);
   std::vector<std::string> again = args;
-  again.insert(again.end(), {"--seed", seed});
+  again.insert(again.end(), {"--seed", std::to_string(firstJson["seed"].get<std::uint64_t>())});
   const ToolRun second = RunTool(again);
   ASSERT_EQ(second.status, kExitOk) << second.err;
-  auto counts = [](const std::string& json) { return json.substr(0, json.find(", \"seconds\"")); };
-  EXPECT_EQ(counts(second.out), counts(first.out));
+  EXPECT_EQ(testing::Counts(nlohmann::json::parse(second.out)), testing::Counts(firstJson));
 }
 
 TEST(OddsTool, ProgressBar) {

@@ -1,8 +1,9 @@
 #include "report.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <regex>
+#include <limits>
 #include <sstream>
 
 namespace pugnora::odds {
@@ -20,12 +21,6 @@ TEST(WilsonInterval, KnownValues) {
   i = WilsonInterval(100, 100);
   EXPECT_NEAR(i.low, 0.9630, 1e-4);
   EXPECT_DOUBLE_EQ(i.high, 1);
-}
-
-TEST(JsonString, EscapesWhatJsonCannotHoldRaw) {
-  EXPECT_EQ(JsonString("Ace"), "\"Ace\"");
-  EXPECT_EQ(JsonString("\"The\" Ace\\"), "\"\\\"The\\\" Ace\\\\\"");
-  EXPECT_EQ(JsonString(std::string("a\tb\x01") + "\x82" + "\x7f"), "\"a\\u0009b\\u0001\\u0082\\u007f\"");
 }
 
 Report SampleReport() {
@@ -52,19 +47,53 @@ TEST(WriteJson, ExactlyTheCountsAsOneObject) {
   std::ostringstream out;
   WriteJson(out, SampleReport());
   EXPECT_EQ(out.str(),
-            "{\"bouts\": 10, \"seed\": 42, \"threads\": 4, \"firstBout\": 1, \"lastBout\": 10, "
-            "\"match\": \"0123456789abcdef0123456789abcdef\", \"overtime\": \"decline\", "
-            "\"settings\": {\"minutes\": 1, \"rounds\": 3, \"knockdownLimit\": 3, \"savedByBell\": false}, "
-            "\"fighters\": ["
-            "{\"name\": \"Ace \\\"One\\\"\", \"wins\": 5, \"byPoints\": 3, \"byKnockout\": 1, "
-            "\"byTechnicalKnockout\": 1, \"injured\": 2, \"cardsOut\": 9}, "
-            "{\"name\": \"Bo\", \"wins\": 3, \"byPoints\": 3, \"byKnockout\": 0, \"byTechnicalKnockout\": 0, "
-            "\"injured\": 4, \"cardsOut\": 11}], \"draws\": 2, \"overtimes\": 1, "
-            "\"endRound\": {\"1\": 1, \"2\": 1, \"3\": 7, \"4\": 1}, \"knockdowns\": [4, 2], "
-            "\"punchesLanded\": [120, 100], \"roundsFought\": 24, "
-            "\"firstBouts\": {\"fighters\": [{\"byPoints\": 2, \"byKnockout\": 7, \"byTechnicalKnockout\": 4}, "
-            "{\"byPoints\": 1, \"byKnockout\": null, \"byTechnicalKnockout\": null}], \"draw\": 3}, "
-            "\"seconds\": 0.5, \"boutsPerSecond\": 20}\n");
+            "{\"bouts\":10,\"seed\":42,\"threads\":4,\"firstBout\":1,\"lastBout\":10,"
+            "\"match\":\"0123456789abcdef0123456789abcdef\",\"overtime\":\"decline\","
+            "\"settings\":{\"minutes\":1,\"rounds\":3,\"knockdownLimit\":3,\"savedByBell\":false},"
+            "\"fighters\":["
+            "{\"name\":\"Ace \\\"One\\\"\",\"wins\":5,\"byPoints\":3,\"byKnockout\":1,"
+            "\"byTechnicalKnockout\":1,\"injured\":2,\"cardsOut\":9},"
+            "{\"name\":\"Bo\",\"wins\":3,\"byPoints\":3,\"byKnockout\":0,\"byTechnicalKnockout\":0,"
+            "\"injured\":4,\"cardsOut\":11}],\"draws\":2,\"overtimes\":1,"
+            "\"endRound\":{\"1\":1,\"2\":1,\"3\":7,\"4\":1},\"knockdowns\":[4,2],"
+            "\"punchesLanded\":[120,100],\"roundsFought\":24,"
+            "\"firstBouts\":{\"fighters\":[{\"byPoints\":2,\"byKnockout\":7,\"byTechnicalKnockout\":4},"
+            "{\"byPoints\":1,\"byKnockout\":null,\"byTechnicalKnockout\":null}],\"draw\":3},"
+            "\"seconds\":0.5,\"boutsPerSecond\":20.0}\n");
+}
+
+// A name's bytes beyond printable ASCII are escaped one by one, each as the
+// character of its own number, whatever the card holds.
+TEST(WriteJson, NamesKeepEveryByteInAsciiText) {
+  struct Case {
+    std::string name;
+    std::string json;
+  } cases[] = {
+      {"Ace", R"("Ace")"},
+      {"\"The\" Ace\\", R"("\"The\" Ace\\")"},
+      {std::string("a\tb\x01") + "\x7f\x81\x82\xff", R"("a\tb\u0001\u007f\u0081\u0082\u00ff")"},
+      {std::string("\0\n\x1f", 3), R"("\u0000\n\u001f")"},
+  };
+  for (const Case& c : cases) {
+    Report r = SampleReport();
+    r.names[1] = c.name;
+    std::ostringstream out;
+    WriteJson(out, r);
+    EXPECT_NE(out.str().find("{\"name\":" + c.json + ",\"wins\":3,"), std::string::npos) << out.str();
+  }
+}
+
+TEST(WriteJson, SettingsAreTheShortestNumbersOfTheirFloats) {
+  Report r = SampleReport();
+  r.settings.minutes = 1.1f;
+  r.settings.rounds = std::numeric_limits<float>::infinity();
+  r.settings.knockdownLimit = 1e20f;
+  r.settings.savedByBell = true;
+  std::ostringstream out;
+  WriteJson(out, r);
+  EXPECT_NE(out.str().find(R"("settings":{"minutes":1.1,"rounds":null,"knockdownLimit":1e+20,"savedByBell":true})"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST(WriteJson, RoundsWithoutAnEndingBetweenOthersAreListedAsZero) {
@@ -72,7 +101,23 @@ TEST(WriteJson, RoundsWithoutAnEndingBetweenOthersAreListedAsZero) {
   r.tally.endRound = {0, 4, 0, 6, 0, 0};
   std::ostringstream out;
   WriteJson(out, r);
-  EXPECT_NE(out.str().find("\"endRound\": {\"1\": 4, \"2\": 0, \"3\": 6}"), std::string::npos) << out.str();
+  EXPECT_EQ(nlohmann::json::parse(out.str())["endRound"], nlohmann::json({{"1", 4}, {"2", 0}, {"3", 6}}));
+}
+
+// A sweep's runs, each on a line of its own after its value.
+TEST(WriteSweepJson, OneRunALine) {
+  SweepReport sweep;
+  sweep.setting = Setting::KnockdownLimit;
+  sweep.runs = {{0, SampleReport()}, {4, SampleReport()}};
+  std::ostringstream run;
+  WriteJson(run, SampleReport());
+  const std::string members = run.str().substr(1, run.str().size() - 2);  // without "{" and the line end
+  std::ostringstream out;
+  WriteSweepJson(out, sweep);
+  EXPECT_EQ(out.str(), "{\"sweep\":\"knockdownLimit\",\"runs\":[\n"
+                       "{\"value\":0," + members + ",\n"
+                       "{\"value\":4," + members + "\n"
+                       "]}\n");
 }
 
 TEST(WriteTable, ShowsChancesWithIntervalsAndTheRoundsBoutsEndIn) {

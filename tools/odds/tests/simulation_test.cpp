@@ -13,6 +13,7 @@
 #include "host_folder.h"
 #include "match_digest.h"
 #include "report.h"
+#include "tool_run.h"
 
 namespace pugnora::odds {
 namespace {
@@ -42,12 +43,12 @@ RunResult Fight(const HostFolder& folder, std::uint64_t bouts, std::uint64_t see
 }
 
 // The JSON of a run without the figures that depend on the machine.
-std::string CountsJson(const RunResult& result) {
+nlohmann::json CountsJson(const RunResult& result) {
   Report report;
   report.tally = result.tally;
   std::ostringstream out;
   WriteJson(out, report);
-  return out.str().substr(0, out.str().find(", \"seconds\""));
+  return testing::Counts(nlohmann::json::parse(out.str()));
 }
 
 // Far more than chance allows: `sigmas` standard deviations of a count of
@@ -203,7 +204,7 @@ TEST(Statistics, ACardWithoutRoundsIsAlwaysADraw) {
   const std::uint64_t n = 6000;
   const RunResult result = Fight(folder, n, 13, 2);
   const Tally& t = result.tally;
-  EXPECT_NE(CountsJson(result).find("\"endRound\": {\"0\": 6000}"), std::string::npos) << CountsJson(result);
+  EXPECT_EQ(CountsJson(result)["endRound"], nlohmann::json({{"0", 6000}})) << CountsJson(result);
   EXPECT_EQ(t.draws, n);
   EXPECT_EQ(t.roundsFought, 0u);
   ASSERT_EQ(t.endRound.size(), 1u);
