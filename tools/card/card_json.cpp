@@ -55,7 +55,7 @@ Json DerivedJson(const FighterView& v) {
 }
 
 // The move numbers up to the last that is not 0.
-Json MovesJson(const FighterSpec& f) {
+Json MovesJson(const FighterContent& f) {
   std::size_t count = f.moves.size();
   while (count > 0 && f.moves[count - 1] == 0) --count;
   Json moves = Json::array();
@@ -63,7 +63,7 @@ Json MovesJson(const FighterSpec& f) {
   return moves;
 }
 
-Json FighterJson(const FighterSpec& f, const FighterView& v) {
+Json FighterJson(const FighterContent& f, const FighterView& v) {
   Json j;
   j["name"] = TextJson(f.name);
   j["nickname"] = TextJson(f.nickname);
@@ -226,7 +226,7 @@ float Gender(const Json& j, const std::string& path) {
   return static_cast<float>(v);
 }
 
-void ReadMoves(const Json& j, const std::string& path, FighterSpec& f, HostIndex& host) {
+void ReadMoves(const Json& j, const std::string& path, FighterContent& f, HostIndex& host) {
   if (!j.is_array()) WrongType(path, j, "a list of moves");
   if (j.size() > f.moves.size()) {
     Refuse(path, std::to_string(j.size()) + " moves, but a fighter has " + std::to_string(f.moves.size()) + " slots");
@@ -238,11 +238,11 @@ void ReadMoves(const Json& j, const std::string& path, FighterSpec& f, HostIndex
   }
 }
 
-FighterSpec FighterFromJson(const Json& j, const std::string& path, HostIndex& host) {
+FighterContent FighterFromJson(const Json& j, const std::string& path, HostIndex& host) {
   const Members m(j, path,
                   {"name", "nickname", "hometown", "height", "build", "weight", "gender", "endurance", "toughness",
                    "style", "manager", "moves", "derived"});
-  FighterSpec f;
+  FighterContent f;
   auto text = [&m](const char* key, std::string& field) {
     if (const Json* v = m.Find(key)) field = Text(*v, m.Path(key));
   };
@@ -268,7 +268,7 @@ FighterSpec FighterFromJson(const Json& j, const std::string& path, HostIndex& h
   return f;
 }
 
-SettingsSpec SettingsFromJson(const Json& j, const std::string& path, SettingsSpec s) {
+SettingsContent SettingsFromJson(const Json& j, const std::string& path, SettingsContent s) {
   const Members m(j, path, {"minutes", "rounds", "knockdownLimit", "savedByBell", "rest"});
   if (const Json* v = m.Find("minutes")) {
     const double minutes = Number(*v, m.Path("minutes"));
@@ -325,10 +325,10 @@ void AddFill(Json& j, bool kept, bool strike) {
 Json CardJson(const CardReading& reading, const std::map<int, std::string>& lines) {
   Json j;
   Json fighters = Json::array();
-  for (std::size_t i = 0; i < 2; ++i) fighters.push_back(FighterJson(reading.spec.fighters[i], reading.fighters[i]));
+  for (std::size_t i = 0; i < 2; ++i) fighters.push_back(FighterJson(reading.content.fighters[i], reading.fighters[i]));
   j["fighters"] = fighters;
-  j["referee"] = TextJson(reading.spec.referee);
-  const SettingsSpec& s = reading.spec.settings;
+  j["referee"] = TextJson(reading.content.referee);
+  const SettingsContent& s = reading.content.settings;
   j["settings"] = {{"minutes", JsonNumber(s.minutes)},
                    {"rounds", JsonNumber(s.rounds)},
                    {"knockdownLimit", JsonNumber(s.knockdownLimit)},
@@ -401,27 +401,29 @@ Json ParseCardJson(const std::string& text, const std::string& source) {
   return json;
 }
 
-CardSpec SpecFromJson(const Json& json, HostIndex& host) {
+CardContent ContentFromJson(const Json& json, HostIndex& host) {
   const Members m(json, "", {"fighters", "referee", "settings", "lines", "derived"});
-  CardSpec spec = NeutralSpec();
+  CardContent content = NeutralContent();
   if (const Json* fighters = m.Find("fighters")) {
     if (!fighters->is_array()) WrongType(m.Path("fighters"), *fighters, "a list of two fighters");
     if (fighters->size() != 2) {
       Refuse(m.Path("fighters"), std::to_string(fighters->size()) + " fighters, but a card holds two");
     }
     for (std::size_t i = 0; i < 2; ++i) {
-      spec.fighters[i] = FighterFromJson((*fighters)[i], m.Path("fighters") + "[" + std::to_string(i) + "]", host);
+      content.fighters[i] = FighterFromJson((*fighters)[i], m.Path("fighters") + "[" + std::to_string(i) + "]", host);
     }
   }
   if (const Json* referee = m.Find("referee")) {
-    spec.referee = Text(*referee, m.Path("referee"));
+    content.referee = Text(*referee, m.Path("referee"));
   }
-  if (const Json* settings = m.Find("settings")) spec.settings = SettingsFromJson(*settings, m.Path("settings"), spec.settings);
-  if (const Json* lines = m.Find("lines")) spec.lines = LinesFromJson(*lines, m.Path("lines"));
-  if (spec.referee.find('"') != std::string::npos && spec.lines.count(LineOf(CardField::Referee)) == 0) {
+  if (const Json* settings = m.Find("settings")) {
+    content.settings = SettingsFromJson(*settings, m.Path("settings"), content.settings);
+  }
+  if (const Json* lines = m.Find("lines")) content.lines = LinesFromJson(*lines, m.Path("lines"));
+  if (content.referee.find('"') != std::string::npos && content.lines.count(LineOf(CardField::Referee)) == 0) {
     Refuse(m.Path("referee"), "holds a double quote, which the referee's card line cannot hold and read back whole");
   }
-  return spec;
+  return content;
 }
 
 }  // namespace pugnora::card

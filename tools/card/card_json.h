@@ -16,8 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card_content.h"
 #include "card_reading.h"
-#include "card_spec.h"
 #include "host_index.h"
 
 namespace pugnora::card {
@@ -49,6 +49,6 @@ Json ParseCardJson(const std::string& text, const std::string& source);
 // The card that `json` describes. Moves and managers given by name are
 // looked up in `host`; every number is checked against its range and the
 // host's record counts.
-CardSpec SpecFromJson(const Json& json, HostIndex& host);
+CardContent ContentFromJson(const Json& json, HostIndex& host);
 
 }  // namespace pugnora::card

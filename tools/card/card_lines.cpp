@@ -65,10 +65,10 @@ std::vector<CardLine> MakeLayout() {
   return layout;
 }
 
-std::string FieldText(const CardSpec& spec, const CardLine& line) {
-  if (line.field == CardField::Referee) return RefereeLineText(spec.referee);
-  if (line.field == CardField::Settings) return SettingsLineText(spec.settings);
-  const FighterSpec& f = spec.fighters[static_cast<std::size_t>(line.fighter - 1)];
+std::string FieldText(const CardContent& content, const CardLine& line) {
+  if (line.field == CardField::Referee) return RefereeLineText(content.referee);
+  if (line.field == CardField::Settings) return SettingsLineText(content.settings);
+  const FighterContent& f = content.fighters[static_cast<std::size_t>(line.fighter - 1)];
   switch (line.field) {
     case CardField::Name: return f.name;
     case CardField::Nickname: return f.nickname;
@@ -124,29 +124,29 @@ std::string RefereeLineText(const std::string& name) {
   return cut ? "\"" + name + "\"" : name;
 }
 
-std::string SettingsLineText(const SettingsSpec& settings) {
+std::string SettingsLineText(const SettingsContent& settings) {
   return NumberLineText(settings.minutes) + "@@" + NumberLineText(settings.rounds) + "@@" +
          NumberLineText(settings.knockdownLimit) + "@@" + (settings.savedByBell ? "y" : "n") + "@@" + settings.rest;
 }
 
-std::vector<std::string> CardLinesOf(const CardSpec& spec) {
+std::vector<std::string> CardLinesOf(const CardContent& content) {
   std::vector<std::string> lines;
   for (const CardLine& line : CardLayout()) {
-    const auto given = spec.lines.find(line.number);
-    if (given != spec.lines.end()) {
+    const auto given = content.lines.find(line.number);
+    if (given != content.lines.end()) {
       lines.push_back(given->second);
     } else if (line.field != CardField::Unused) {
-      lines.push_back(FieldText(spec, line));
+      lines.push_back(FieldText(content, line));
     } else {
       lines.push_back(line.read == LineRead::Number ? "0" : "");
     }
   }
-  for (auto it = spec.lines.upper_bound(kCardLines); it != spec.lines.end(); ++it) lines.push_back(it->second);
+  for (auto it = content.lines.upper_bound(kCardLines); it != content.lines.end(); ++it) lines.push_back(it->second);
   return lines;
 }
 
-std::map<int, std::string> GivenLines(const CardSpec& spec, const std::vector<std::string>& card) {
-  CardSpec fields = spec;
+std::map<int, std::string> GivenLines(const CardContent& content, const std::vector<std::string>& card) {
+  CardContent fields = content;
   fields.lines.clear();
   const std::vector<std::string> written = CardLinesOf(fields);
   std::map<int, std::string> given;

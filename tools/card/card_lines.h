@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "card_spec.h"
+#include "card_content.h"
 
 namespace pugnora::card {
 
@@ -57,18 +57,18 @@ std::string NumberLineText(float value);
 // no line that reads back as it; the caller refuses it.
 std::string RefereeLineText(const std::string& name);
 // "1@@3@@3@@n@@" and the rest.
-std::string SettingsLineText(const SettingsSpec& settings);
+std::string SettingsLineText(const SettingsContent& settings);
 
-// The text of every card line for `spec`: its given line where it has one,
+// The text of every card line for `content`: its given line where it has one,
 // else the text of the line's field, else the neutral text of an unused
 // line ("0" for a number line, "" for a text line). Lines kept after line
 // 221 follow, in the order of their numbers.
-std::vector<std::string> CardLinesOf(const CardSpec& spec);
-// The lines of a card that CardLinesOf(spec) would not write as they are,
-// for `spec` read from that card: every line the plugin reads only to get
+std::vector<std::string> CardLinesOf(const CardContent& content);
+// The lines of a card that CardLinesOf(content) would not write as they are,
+// for `content` read from that card: every line the plugin reads only to get
 // past it, every read line whose text is not the one written for its value,
 // and every line after line 221.
-std::map<int, std::string> GivenLines(const CardSpec& spec, const std::vector<std::string>& card);
+std::map<int, std::string> GivenLines(const CardContent& content, const std::vector<std::string>& card);
 // The lines joined with CR LF, each one ended.
 std::string CardBytes(const std::vector<std::string>& lines);
 // The lines of a file as the plugin's reader takes them (ended by CR LF, LF

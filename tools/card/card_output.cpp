@@ -41,7 +41,7 @@ std::string FillText(bool kept, bool strike) {
   return strike ? "kept, strike" : "kept, takedown";
 }
 
-std::string WeightText(const FighterSpec& card, const FighterView& v) {
+std::string WeightText(const FighterContent& card, const FighterView& v) {
   std::string notes;
   auto note = [&notes](const std::string& text) { notes += (notes.empty() ? "" : "; ") + text; };
   if (v.weight < 10) note("weight class " + Number(v.weight));
@@ -52,7 +52,7 @@ std::string WeightText(const FighterSpec& card, const FighterView& v) {
   return notes.empty() ? v.weightShown : v.weightShown + " (" + notes + ")";
 }
 
-std::string StyleText(const FighterSpec& card, const FighterView& v) {
+std::string StyleText(const FighterContent& card, const FighterView& v) {
   std::string bits;
   for (const std::int32_t bit : v.styleBits) bits += (bits.empty() ? "" : ", ") + std::to_string(bit);
   if (bits.empty()) return Number(card.style) + " (no bit that shapes the fighter)";
@@ -85,7 +85,7 @@ void WriteRepertoire(std::ostream& out, const FighterView& v) {
   }
 }
 
-void WriteFighter(std::ostream& out, int number, const FighterSpec& card, const FighterView& v) {
+void WriteFighter(std::ostream& out, int number, const FighterContent& card, const FighterView& v) {
   out << "Fighter " << number << ": " << Utf8Text(card.name)
       << (v.rosterNumber != 0 ? ", roster record " + Number(v.rosterNumber) : ", in no roster record") << '\n';
   Row(out, "nickname", Utf8Text(card.nickname));
@@ -103,7 +103,7 @@ void WriteFighter(std::ostream& out, int number, const FighterSpec& card, const 
   WriteRepertoire(out, v);
 }
 
-std::string MatchText(const SettingsSpec& s, bool limitOn) {
+std::string MatchText(const SettingsContent& s, bool limitOn) {
   return Plural(s.rounds, "round", "rounds") + " of " + Plural(s.minutes, "minute", "minutes") + ", " +
          (limitOn ? "knockdown limit " + Number(s.knockdownLimit) : "no knockdown limit") + ", " +
          (s.savedByBell ? "the bell saves a fighter from a count" : "the bell does not save a fighter from a count");
@@ -168,11 +168,11 @@ void Pretty(std::string& text, const Json& j, std::size_t indent, std::size_t us
 void WriteCardText(std::ostream& out, const CardReading& reading, const HostFolders& folders) {
   out << "Card " << folders.cardPath << ", host data " << folders.dataDir << "\n\n";
   for (std::size_t i = 0; i < 2; ++i) {
-    WriteFighter(out, static_cast<int>(i) + 1, reading.spec.fighters[i], reading.fighters[i]);
+    WriteFighter(out, static_cast<int>(i) + 1, reading.content.fighters[i], reading.fighters[i]);
     out << '\n';
   }
-  out << "Referee: " << Utf8Text(reading.spec.referee) << '\n';
-  out << "Match: " << MatchText(reading.spec.settings, reading.knockdownLimitOn) << '\n';
+  out << "Referee: " << Utf8Text(reading.content.referee) << '\n';
+  out << "Match: " << MatchText(reading.content.settings, reading.knockdownLimitOn) << '\n';
   out << "Settings line: " << Utf8Text(reading.settingsLine) << '\n';
 }
 

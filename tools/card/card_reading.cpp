@@ -14,21 +14,21 @@ namespace {
 
 constexpr int kWeightRow = 8;
 
-FighterSpec FighterSpecOf(const Fighter& f) {
-  FighterSpec spec;
-  spec.name = f.name;
-  spec.nickname = f.nickname;
-  spec.hometown = f.hometown;
-  spec.height = f.height;
-  spec.build = f.build;
-  spec.weight = f.weight;
-  spec.gender = f.gender;
-  spec.endurance = f.enduranceRating;
-  spec.toughness = f.toughnessRating;
-  spec.style = f.styleFlags;
-  spec.manager = f.managerNumber;
-  std::copy(f.moveNumber.begin() + 1, f.moveNumber.end(), spec.moves.begin());
-  return spec;
+FighterContent FighterContentOf(const Fighter& f) {
+  FighterContent content;
+  content.name = f.name;
+  content.nickname = f.nickname;
+  content.hometown = f.hometown;
+  content.height = f.height;
+  content.build = f.build;
+  content.weight = f.weight;
+  content.gender = f.gender;
+  content.endurance = f.enduranceRating;
+  content.toughness = f.toughnessRating;
+  content.style = f.styleFlags;
+  content.manager = f.managerNumber;
+  std::copy(f.moveNumber.begin() + 1, f.moveNumber.end(), content.moves.begin());
+  return content;
 }
 
 // The card read once more with an empty roster, so that no fighter's weight
@@ -88,19 +88,22 @@ CardReading ReadCard(CardPlatform& platform) {
   SetRoundLength(b);
   SetStartHealth(b);
   for (int i = 0; i < 2; ++i) {
-    reading.spec.fighters[static_cast<std::size_t>(i)] = FighterSpecOf(card.fighter[static_cast<std::size_t>(i + 1)]);
+    reading.content.fighters[static_cast<std::size_t>(i)] =
+        FighterContentOf(card.fighter[static_cast<std::size_t>(i + 1)]);
     reading.fighters[static_cast<std::size_t>(i)] = ViewOf(b, static_cast<float>(i + 1));
   }
-  reading.spec.referee = b.refereeName;
-  reading.spec.settings.minutes = b.roundMinutes;
-  reading.spec.settings.rounds = b.roundCount;
-  reading.spec.settings.knockdownLimit = b.knockdownLimit;
-  reading.spec.settings.savedByBell = b.savedByBell == 1;
+  reading.content.referee = b.refereeName;
+  reading.content.settings.minutes = b.roundMinutes;
+  reading.content.settings.rounds = b.roundCount;
+  reading.content.settings.knockdownLimit = b.knockdownLimit;
+  reading.content.settings.savedByBell = b.savedByBell == 1;
   reading.knockdownLimitOn = b.knockdownLimitOn == 1;
   // What follows the four settings is not read; it is kept when the line
   // begins as the tool writes those settings.
-  const std::string settings = SettingsLineText(reading.spec.settings);
-  if (reading.settingsLine.rfind(settings, 0) == 0) reading.spec.settings.rest = reading.settingsLine.substr(settings.size());
+  const std::string settings = SettingsLineText(reading.content.settings);
+  if (reading.settingsLine.rfind(settings, 0) == 0) {
+    reading.content.settings.rest = reading.settingsLine.substr(settings.size());
+  }
   return reading;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "card_content.h"
 #include "card_platform.h"
-#include "card_spec.h"
 
 namespace pugnora::card {
 
@@ -39,7 +39,7 @@ struct FighterView {
 };
 
 struct CardReading {
-  CardSpec spec;  // the card's fields as read; no given lines
+  CardContent content;  // the card's fields as read; no given lines
   std::array<FighterView, 2> fighters;
   std::string settingsLine;  // as written
   bool knockdownLimitOn = false;

@@ -142,7 +142,7 @@ int Show(const Options& o, std::ostream& out, std::ostream& err) {
     return Error(err, end.cause + FoldersText(o.folders, true), kExitRefused);
   }
   if (o.json) {
-    out << PrettyJson(CardJson(reading, GivenLines(reading.spec, SplitLines(platform, *platform.Card()))));
+    out << PrettyJson(CardJson(reading, GivenLines(reading.content, SplitLines(platform, *platform.Card()))));
   } else {
     WriteCardText(out, reading, o.folders);
   }
@@ -195,7 +195,7 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
     } catch (const ProgramEnd& end) {
       return Error(err, end.cause + FoldersText(o.folders, false));
     }
-    bytes = MakeCard(SpecFromJson(json, host), o.folders.dataDir);
+    bytes = MakeCard(ContentFromJson(json, host), o.folders.dataDir);
   } catch (const CardError& e) {
     const std::string what = e.what();
     return Error(err, what.rfind(source, 0) == 0 ? what : source + ": " + what);

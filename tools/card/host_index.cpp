@@ -27,7 +27,7 @@ HostIndex::HostIndex(std::string dataDir) : platform_(std::move(dataDir)) { bout
 
 void HostIndex::LoadIndexes() {
   if (indexesLoaded_) return;
-  platform_.SetCard(CardBytes(CardLinesOf(NeutralSpec())));
+  platform_.SetCard(CardBytes(CardLinesOf(NeutralContent())));
   LoadMatch(bout_);
   indexesLoaded_ = true;
 }
@@ -41,22 +41,22 @@ HostCounts HostIndex::Counts() {
 // managers and wrestlers 2n + 1 and 2n + 2 as the fighters' manager and name.
 void HostIndex::ReadBatch(std::size_t batch) {
   const HostCounts counts = Counts();
-  CardSpec spec = NeutralSpec();
+  CardContent content = NeutralContent();
   for (std::size_t slot = 0; slot < kMovesPerCard; ++slot) {
     const std::size_t move = batch * kMovesPerCard + slot + 1;
-    if (move <= Whole(counts.moves)) spec.fighters[slot / kSlots].moves[slot % kSlots] = static_cast<float>(move);
+    if (move <= Whole(counts.moves)) content.fighters[slot / kSlots].moves[slot % kSlots] = static_cast<float>(move);
   }
   for (std::size_t i = 0; i < kOnePerFighter; ++i) {
     const std::size_t record = batch * kOnePerFighter + i + 1;
-    if (record <= Whole(counts.managers)) spec.fighters[i].manager = static_cast<float>(record);
-    if (record <= Whole(counts.wrestlers)) spec.fighters[i].name = bout_.rosterName[record];
+    if (record <= Whole(counts.managers)) content.fighters[i].manager = static_cast<float>(record);
+    if (record <= Whole(counts.wrestlers)) content.fighters[i].name = bout_.rosterName[record];
   }
-  platform_.SetCard(CardBytes(CardLinesOf(spec)));
+  platform_.SetCard(CardBytes(CardLinesOf(content)));
   bout_.fighter = {};
   LoadMatchCard(bout_);
 
   for (std::size_t slot = 0; slot < kMovesPerCard; ++slot) {
-    const float move = spec.fighters[slot / kSlots].moves[slot % kSlots];
+    const float move = content.fighters[slot / kSlots].moves[slot % kSlots];
     if (move == 0) continue;
     const Fighter& f = bout_.fighter[slot / kSlots + 1];
     MoveEntry entry;

@@ -24,13 +24,13 @@ namespace {
 std::string FighterPath(std::size_t i) { return ".fighters[" + std::to_string(i) + "]"; }
 
 // The start health the plugin gives fighter i's ratings.
-void CheckStartHealth(const CardSpec& spec, std::size_t i, Platform& platform) {
+void CheckStartHealth(const CardContent& content, std::size_t i, Platform& platform) {
   Bout b;
   b.platform = &platform;
   Fighter& f = b.fighter[i + 1];
-  f.name = spec.fighters[i].name;
-  f.enduranceRating = spec.fighters[i].endurance;
-  f.toughnessRating = spec.fighters[i].toughness;
+  f.name = content.fighters[i].name;
+  f.enduranceRating = content.fighters[i].endurance;
+  f.toughnessRating = content.fighters[i].toughness;
   try {
     SetStartHealth(b);
   } catch (const ProgramEnd& end) {
@@ -40,11 +40,11 @@ void CheckStartHealth(const CardSpec& spec, std::size_t i, Platform& platform) {
 }
 
 // The settings as the plugin takes them from the settings line.
-void CheckSettings(const CardSpec& spec, Platform& platform) {
+void CheckSettings(const CardContent& content, Platform& platform) {
   Bout b;
   b.platform = &platform;
   try {
-    TakeSettings(b, SettingsLineText(spec.settings));
+    TakeSettings(b, SettingsLineText(content.settings));
   } catch (const ProgramEnd& end) {
     throw CardError(".settings: the plugin refuses them (" + end.cause + ")");
   }
@@ -62,7 +62,7 @@ struct ReadField {
   bool operator==(const ReadField& other) const { return isText ? text == other.text : number == other.number; }
 };
 
-std::vector<ReadField> FieldsOf(const CardSpec& spec) {
+std::vector<ReadField> FieldsOf(const CardContent& content) {
   std::vector<ReadField> fields;
   auto text = [&fields](std::string path, int line, const std::string& value) {
     fields.push_back({std::move(path), line, true, value, 0});
@@ -71,7 +71,7 @@ std::vector<ReadField> FieldsOf(const CardSpec& spec) {
     fields.push_back({std::move(path), line, false, {}, value});
   };
   for (std::size_t i = 0; i < 2; ++i) {
-    const FighterSpec& f = spec.fighters[i];
+    const FighterContent& f = content.fighters[i];
     const int fighter = static_cast<int>(i) + 1;
     const std::string at = FighterPath(i);
     text(at + ".name", LineOf(CardField::Name, fighter), f.name);
@@ -90,25 +90,25 @@ std::vector<ReadField> FieldsOf(const CardSpec& spec) {
     text(at + ".build", LineOf(CardField::Build, fighter), f.build);
     number(at + ".style", LineOf(CardField::Style, fighter), f.style);
   }
-  text(".referee", LineOf(CardField::Referee), spec.referee);
+  text(".referee", LineOf(CardField::Referee), content.referee);
   const int settings = LineOf(CardField::Settings);
-  number(".settings.minutes", settings, spec.settings.minutes);
-  number(".settings.rounds", settings, spec.settings.rounds);
-  number(".settings.knockdownLimit", settings, spec.settings.knockdownLimit);
-  number(".settings.savedByBell", settings, spec.settings.savedByBell ? 1.0f : 0.0f);
+  number(".settings.minutes", settings, content.settings.minutes);
+  number(".settings.rounds", settings, content.settings.rounds);
+  number(".settings.knockdownLimit", settings, content.settings.knockdownLimit);
+  number(".settings.savedByBell", settings, content.settings.savedByBell ? 1.0f : 0.0f);
   return fields;
 }
 
-// Every field of `made` as `spec` gives it.
-void CompareFields(const CardSpec& spec, const CardSpec& made) {
-  const std::vector<ReadField> wanted = FieldsOf(spec);
+// Every field of `made` as `content` gives it.
+void CompareFields(const CardContent& content, const CardContent& made) {
+  const std::vector<ReadField> wanted = FieldsOf(content);
   const std::vector<ReadField> read = FieldsOf(made);
   for (std::size_t k = 0; k < wanted.size(); ++k) {
     if (wanted[k] == read[k]) continue;
     const ReadField& w = wanted[k];
     std::string why = "; a line given in \"lines\" moves the plugin's reads off their lines";
-    const auto given = spec.lines.find(w.line);
-    if (given != spec.lines.end()) why = "; \"lines\" gives that line as \"" + Utf8Text(given->second) + "\"";
+    const auto given = content.lines.find(w.line);
+    if (given != content.lines.end()) why = "; \"lines\" gives that line as \"" + Utf8Text(given->second) + "\"";
     throw CardError(w.path + ": the card made reads " + read[k].Shown() + " from card line " + std::to_string(w.line) +
                     ", not " + w.Shown() + why);
   }
@@ -129,11 +129,11 @@ mode_t ModeFor(const std::string& path) {
 
 }  // namespace
 
-std::string MakeCard(const CardSpec& spec, const std::string& dataDir) {
+std::string MakeCard(const CardContent& content, const std::string& dataDir) {
   CardPlatform platform(dataDir);
-  for (std::size_t i = 0; i < 2; ++i) CheckStartHealth(spec, i, platform);
-  CheckSettings(spec, platform);
-  const std::string bytes = CardBytes(CardLinesOf(spec));
+  for (std::size_t i = 0; i < 2; ++i) CheckStartHealth(content, i, platform);
+  CheckSettings(content, platform);
+  const std::string bytes = CardBytes(CardLinesOf(content));
   platform.SetCard(bytes);
   CardReading reading;
   try {
@@ -141,7 +141,7 @@ std::string MakeCard(const CardSpec& spec, const std::string& dataDir) {
   } catch (const ProgramEnd& end) {
     throw CardError("the plugin would refuse the card made: " + end.cause);
   }
-  CompareFields(spec, reading.spec);
+  CompareFields(content, reading.content);
   return bytes;
 }
 

@@ -3,15 +3,15 @@
 // the card made, which must refuse nothing and give back every field.
 #include <string>
 
-#include "card_spec.h"
+#include "card_content.h"
 
 namespace pugnora::card {
 
-// The bytes of the card `spec` describes, read back by the plugin with the
+// The bytes of the card `content` describes, read back by the plugin with the
 // host's files in `dataDir`. A start health, a setting or a card the plugin
 // would refuse, and a field that does not read back as given, are each a
 // CardError.
-std::string MakeCard(const CardSpec& spec, const std::string& dataDir);
+std::string MakeCard(const CardContent& content, const std::string& dataDir);
 
 // Writes `bytes` to `path` whole: into a new file in the same folder, then
 // renamed over `path`, so that a reader never sees half a card and a failed

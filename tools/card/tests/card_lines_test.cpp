@@ -31,11 +31,11 @@ CardReading ReadBytes(const CardFolder& folder, const std::string& bytes) {
   return ReadCard(platform);
 }
 
-void ExpectSameFields(const CardSpec& read, const CardSpec& spec) {
+void ExpectSameFields(const CardContent& read, const CardContent& content) {
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE("fighter " + std::to_string(i + 1));
-    const FighterSpec& r = read.fighters[i];
-    const FighterSpec& s = spec.fighters[i];
+    const FighterContent& r = read.fighters[i];
+    const FighterContent& s = content.fighters[i];
     EXPECT_EQ(r.name, s.name);
     EXPECT_EQ(r.nickname, s.nickname);
     EXPECT_EQ(r.hometown, s.hometown);
@@ -49,20 +49,20 @@ void ExpectSameFields(const CardSpec& read, const CardSpec& spec) {
     EXPECT_EQ(r.manager, s.manager);
     EXPECT_EQ(r.moves, s.moves);
   }
-  EXPECT_EQ(read.referee, spec.referee);
-  EXPECT_EQ(read.settings.minutes, spec.settings.minutes);
-  EXPECT_EQ(read.settings.rounds, spec.settings.rounds);
-  EXPECT_EQ(read.settings.knockdownLimit, spec.settings.knockdownLimit);
-  EXPECT_EQ(read.settings.savedByBell, spec.settings.savedByBell);
-  EXPECT_EQ(read.settings.rest, spec.settings.rest);
+  EXPECT_EQ(read.referee, content.referee);
+  EXPECT_EQ(read.settings.minutes, content.settings.minutes);
+  EXPECT_EQ(read.settings.rounds, content.settings.rounds);
+  EXPECT_EQ(read.settings.knockdownLimit, content.settings.knockdownLimit);
+  EXPECT_EQ(read.settings.savedByBell, content.settings.savedByBell);
+  EXPECT_EQ(read.settings.rest, content.settings.rest);
 }
 
 // Every field its own value, so that a field written on another field's
 // line cannot read back right.
-CardSpec DistinctSpec() {
-  CardSpec spec = NeutralSpec();
+CardContent DistinctContent() {
+  CardContent content = NeutralContent();
   for (std::size_t i = 0; i < 2; ++i) {
-    FighterSpec& f = spec.fighters[i];
+    FighterContent& f = content.fighters[i];
     const std::string n = std::to_string(i + 1);
     f.name = "Name " + n;
     f.nickname = "Nickname " + n;
@@ -77,24 +77,24 @@ CardSpec DistinctSpec() {
     f.manager = static_cast<float>(i + 1);
     for (std::size_t slot = 0; slot < f.moves.size(); ++slot) f.moves[slot] = static_cast<float>(i * 50 + slot + 1);
   }
-  spec.referee = "Ref, Reilly";
-  spec.settings = {2, 4, 5, true, "tail@@"};
-  return spec;
+  content.referee = "Ref, Reilly";
+  content.settings = {2, 4, 5, true, "tail@@"};
+  return content;
 }
 
 TEST(CardLines, EveryFieldReadsBackFromItsLine) {
   CardFolder folder(ManyMoves(100));
-  const CardSpec spec = DistinctSpec();
-  const CardReading reading = ReadBytes(folder, CardBytes(CardLinesOf(spec)));
-  ExpectSameFields(reading.spec, spec);
+  const CardContent content = DistinctContent();
+  const CardReading reading = ReadBytes(folder, CardBytes(CardLinesOf(content)));
+  ExpectSameFields(reading.content, content);
   EXPECT_EQ(reading.settingsLine, "2@@4@@5@@y@@tail@@");
   EXPECT_EQ(reading.fighters[1].slots[49].name, "move 100 punch");
 }
 
 TEST(CardLines, TheLinesThePluginPassesChangeNothingItReads) {
   CardFolder folder(ManyMoves(100));
-  const CardSpec spec = DistinctSpec();
-  CardSpec marked = spec;
+  const CardContent content = DistinctContent();
+  CardContent marked = content;
   for (const CardLine& line : CardLayout()) {
     if (line.field != CardField::Unused) continue;
     // A number line must still hold a number.
@@ -104,7 +104,7 @@ TEST(CardLines, TheLinesThePluginPassesChangeNothingItReads) {
   ASSERT_EQ(lines.size(), 221u);
   EXPECT_EQ(lines[0], "7");
   EXPECT_EQ(lines[2], "line 3, marked");
-  ExpectSameFields(ReadBytes(folder, CardBytes(lines)).spec, spec);
+  ExpectSameFields(ReadBytes(folder, CardBytes(lines)).content, content);
 }
 
 TEST(CardLines, TheLayoutHoldsEachFieldOnce) {
@@ -123,7 +123,7 @@ TEST(CardLines, TheLayoutHoldsEachFieldOnce) {
 }
 
 TEST(CardLines, NeutralLinesAreZeroOrEmpty) {
-  const std::vector<std::string> lines = CardLinesOf(NeutralSpec());
+  const std::vector<std::string> lines = CardLinesOf(NeutralContent());
   EXPECT_EQ(lines[0], "0");         // an unused number line
   EXPECT_EQ(lines[2], "");          // an unused text line
   EXPECT_EQ(lines[3], "0");         // slot 1
@@ -174,19 +174,19 @@ TEST(CardLines, ARefereeIsQuotedWhereACommaOrALeadingBlankWouldCutIt) {
 }
 
 TEST(CardLines, GivenLinesAreTheOnesTheFieldsDoNotWrite) {
-  CardSpec spec = NeutralSpec();
-  spec.fighters[0].endurance = 300;
-  std::vector<std::string> card = CardLinesOf(spec);
+  CardContent content = NeutralContent();
+  content.fighters[0].endurance = 300;
+  std::vector<std::string> card = CardLinesOf(content);
   card[57] = " 300 ";  // endurance of fighter 1, written otherwise
   card.push_back("after the card");
-  const std::map<int, std::string> given = GivenLines(spec, card);
+  const std::map<int, std::string> given = GivenLines(content, card);
   EXPECT_EQ(given.at(1), "0");
   EXPECT_EQ(given.at(58), " 300 ");
   EXPECT_EQ(given.at(222), "after the card");
   EXPECT_EQ(given.count(2), 0u);   // the name, as written
   EXPECT_EQ(given.count(4), 0u);   // slot 1, as written
-  spec.lines = given;
-  EXPECT_EQ(CardLinesOf(spec), card);
+  content.lines = given;
+  EXPECT_EQ(CardLinesOf(content), card);
 }
 
 }  // namespace

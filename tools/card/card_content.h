@@ -10,7 +10,7 @@
 
 namespace pugnora::card {
 
-struct FighterSpec {
+struct FighterContent {
   std::string name;
   std::string nickname;
   std::string hometown;
@@ -25,7 +25,7 @@ struct FighterSpec {
   std::array<float, kSlots> moves{};  // slot 1 first; 0 ends the list
 };
 
-struct SettingsSpec {
+struct SettingsContent {
   float minutes = 0;
   float rounds = 0;
   float knockdownLimit = 0;
@@ -33,10 +33,10 @@ struct SettingsSpec {
   std::string rest;  // after the fourth "@@"; the plugin does not read it
 };
 
-struct CardSpec {
-  std::array<FighterSpec, 2> fighters;
+struct CardContent {
+  std::array<FighterContent, 2> fighters;
   std::string referee;
-  SettingsSpec settings;
+  SettingsContent settings;
   // Card lines written as given instead of from the fields, by line number
   // (1 to 221, and lines kept after the card's end): every line the plugin
   // does not read, and a read line whose text is not the one the tool would
@@ -46,6 +46,6 @@ struct CardSpec {
 
 // A card of neutral values: empty texts, numbers 0, and the settings the
 // plugin starts with before it reads a card.
-CardSpec NeutralSpec();
+CardContent NeutralContent();
 
 }  // namespace pugnora::card
