@@ -252,9 +252,10 @@ std::string_view PositionText(Bout& b, float position);
 // "first", "second", ... for any round from 1 to 9999.
 std::string OrdinalWord(int n);
 
-// Start values of the settings and the pronouns (start-up step 4).
+// Start values of the settings and the pronouns, before the card replaces
+// the settings.
 void SetStartValues(Bout& b);
-// The word tables numberWord and roundOrdinal 1 to 15 (start-up step 9).
+// The word tables numberWord and roundOrdinal 1 to 15, filled at start-up.
 void FillWordTables(Bout& b);
 // Sizes the per-round tables and the ordinals for every round the card can
 // reach, overtime included. A round count too large to hold is a failure.

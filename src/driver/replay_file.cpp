@@ -78,7 +78,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }
 
 // The shortest digits that read back as the same float.
-std::string NumberText(float v) {
+std::string ShortestText(float v) {
   char buffer[32];
   const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, r.ptr);
@@ -100,8 +100,8 @@ class Writer {
     out_ += '\n';
   }
   void Move(int slot, const Fighter& f) {
-    out_.append("move ").append(std::to_string(slot)).append(" ").append(NumberText(f.moveNumber[slot]));
-    out_.append(" ").append(NumberText(f.moveValue[slot]));
+    out_.append("move ").append(std::to_string(slot)).append(" ").append(ShortestText(f.moveNumber[slot]));
+    out_.append(" ").append(ShortestText(f.moveValue[slot]));
     if (!f.moveName[slot].empty()) {
       out_ += ' ';
       AppendEscaped(out_, f.moveName[slot]);
@@ -130,7 +130,7 @@ void WriteFighter(Writer& w, const Fighter& f, int i) {
     if (field.text != nullptr) {
       w.Text(field.record, f.*field.text);
     } else {
-      w.Fields(field.record, {NumberText(f.*field.number)});
+      w.Fields(field.record, {ShortestText(f.*field.number)});
     }
   }
   for (int slot = 1; slot <= kSlots; ++slot) w.Move(slot, f);
@@ -418,7 +418,7 @@ std::string ReplayText(const Bout& loaded, std::string_view cardText, std::uint6
   WriteCard(w, cardText);
   for (int i = 1; i <= 2; ++i) WriteFighter(w, loaded.fighter[i], i);
   w.Text("referee", loaded.refereeName);
-  for (const SettingField& field : kSettingFields) w.Fields(field.record, {NumberText(loaded.*field.number)});
+  for (const SettingField& field : kSettingFields) w.Fields(field.record, {ShortestText(loaded.*field.number)});
   for (const KeyTaken& key : log.keys) {
     std::string text;
     AppendEscaped(text, key.key);

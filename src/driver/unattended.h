@@ -26,7 +26,9 @@ std::string UnattendedKey(const Bout& b, bool acceptOvertime);
 class UnattendedPlatform : public FilePlatform {
  public:
   UnattendedPlatform(const Bout& bout, std::uint64_t seed, bool acceptOvertime, bool useFiles)
-      : bout_(bout), acceptOvertime_(acceptOvertime), useFiles_(useFiles), random_(seed) {}
+      : bout_(bout), acceptOvertime_(acceptOvertime), useFiles_(useFiles), random_(seed) {
+    generator = &random_;
+  }
 
   void Pause(float) override {}
   float RandomFraction() override { return random_.Fraction(); }

@@ -14,6 +14,7 @@ std::string TakeRecorded(const std::vector<KeyTaken>& keys, std::size_t& next, s
 
 ReplayPlatform::ReplayPlatform(const BoutLog& recorded, std::uint64_t seed)
     : recordedPolls_(recorded.polls), recordedWaits_(recorded.waits), random_(seed) {
+  generator = &random_;
   for (const KeyTaken& key : recorded.keys) (key.point == KeyPoint::Poll ? pollKeys_ : waitKeys_).push_back(key);
 }
 
