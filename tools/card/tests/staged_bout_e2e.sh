@@ -2,7 +2,9 @@
 # A bout staged with pugnora-card: a card made from a JSON of two fighters
 # whose moves are given by name, fought by the real program in tmux and by
 # pugnora-odds. The JSON's names, cornerpersons and moves must be on the
-# tale of the tape and in the play-by-play.
+# tale of the tape and in the play-by-play. The bout is seeded, so that it is
+# the same bout on every run; the moves thrown are read from the transcript
+# the run leaves, which holds every line, not only those on screen at a wait.
 #   staged_bout_e2e.sh PUGNORA EXAMPLES PUGNORA-CARD PUGNORA-ODDS
 CARD_TOOL=$(realpath "$3")
 ODDS=$(realpath "$4")
@@ -17,6 +19,7 @@ CORNER2="Colonel Haskins"
 MOVES1=("a spinning back punch" "a rabbit punch" "a fireman's carry takedown")
 MOVES2=("a flicking jab" "a belly-to-belly takedown" "a spear tackle")
 STILL_SECONDS=2.5
+SEED=3
 
 # The 50 slots of a fighter: the moves given, over and over.
 slots() {
@@ -48,7 +51,7 @@ PLAYS=$WORK/plays
 keep_plays() { screen_text | sed -n '6,24p' | awk '{ printf "%-80s", $0 } END { print "" }' >> "$PLAYS"; }
 
 start_shell
-run_pugnora
+run_pugnora --seed "$SEED"
 wait_for "Tale Of The Tape" || fail "no tale of the tape"
 row1=$(row 1)
 [[ "${row1:0:26}" == *"$FIGHTER1" && "${row1:51}" == "$FIGHTER2" ]] || fail "row 1 does not name the fighters: '$row1'"
@@ -66,6 +69,8 @@ while :; do
 done
 tm send-keys -t e2e x
 [ "$(wait_exit)" = 0 ] || fail "the bout did not end with status 0"
+TOLD=$WORK/plugin/pugnora.txt
+[ -s "$TOLD" ] || fail "the run left no transcript"
 
 grep -qF "Otis Crandall brings $FIGHTER1 and $FIGHTER2 together" "$PLAYS" || fail "no introduction of both fighters"
 for name in "$FIGHTER1" "$FIGHTER2"; do
@@ -77,16 +82,16 @@ thrown() {
   local name=$1 move
   shift
   for move in "$@"; do
-    grep -oE "$name (connects with|(hits|nails) [A-Za-z ]+ with|takes [A-Za-z ]+ down with|executes|puts [A-Za-z ]+ on the mat with|tries) $move" "$PLAYS"
+    grep -oE "$name (connects with|(hits|nails) [A-Za-z ]+ with|takes [A-Za-z ]+ down with|executes|puts [A-Za-z ]+ on the mat with|tries) $move" "$TOLD"
   done
 }
 [ -n "$(thrown "$FIGHTER1" "${MOVES1[@]}")" ] || fail "none of $FIGHTER1's moves is in the play-by-play"
 [ -n "$(thrown "$FIGHTER2" "${MOVES2[@]}")" ] || fail "none of $FIGHTER2's moves is in the play-by-play"
 for move in "a left hook" "a roundhouse right" "an uppercut" "a single-leg takedown" "a double-leg takedown"; do
-  ! grep -qF "$move" "$PLAYS" || fail "the generic move '$move' was thrown, though every slot holds a kept move"
+  ! grep -qF "$move" "$TOLD" || fail "the generic move '$move' was thrown, though every slot holds a kept move"
 done
 for move in "${MOVES1[@]}" "${MOVES2[@]}"; do
-  grep -qF "$move" "$PLAYS" && echo "thrown: $move"
+  grep -qF "$move" "$TOLD" && echo "thrown: $move"
 done
 
 # The odds tool fights the same card, and the README's example card too.
