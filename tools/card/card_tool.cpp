@@ -150,7 +150,8 @@ int Show(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int Roster(const Options& o, std::ostream& out, std::ostream& err) {
-  HostIndex host(o.folders.dataDir);
+  CardPlatform platform(o.folders.dataDir);
+  HostIndex host(platform);
   std::ostringstream text;
   try {
     if (o.json) {
@@ -189,13 +190,13 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
   std::string bytes;
   try {
     const Json json = ParseCardJson(text, source);
-    HostIndex host(o.folders.dataDir);
-    try {
-      host.Counts();
-    } catch (const ProgramEnd& end) {
-      return Error(err, end.cause + FoldersText(o.folders, false));
-    }
-    bytes = MakeCard(ContentFromJson(json, host), o.folders.dataDir);
+    // The host's files are read once, for the names in the JSON and for
+    // the reading of the card made; a host the plugin refuses is named as
+    // such before any field is looked at.
+    CardPlatform platform(o.folders.dataDir);
+    HostIndex host(platform);
+    host.Counts();
+    bytes = MakeCard(ContentFromJson(json, host), platform);
   } catch (const CardError& e) {
     const std::string what = e.what();
     return Error(err, what.rfind(source, 0) == 0 ? what : source + ": " + what);

@@ -23,7 +23,7 @@ std::size_t Batches(std::size_t records, std::size_t perCard) { return (records 
 
 }  // namespace
 
-HostIndex::HostIndex(std::string dataDir) : platform_(std::move(dataDir)) { bout_.platform = &platform_; }
+HostIndex::HostIndex(CardPlatform& platform) : platform_(platform) { bout_.platform = &platform_; }
 
 void HostIndex::LoadIndexes() {
   if (indexesLoaded_) return;

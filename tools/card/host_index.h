@@ -40,7 +40,9 @@ struct HostCounts {
 
 class HostIndex {
  public:
-  explicit HostIndex(std::string dataDir);
+  // The host's files are read through `platform`, which keeps them; the
+  // index sets its card.
+  explicit HostIndex(CardPlatform& platform);
 
   // The record counts, after the plugin's version gate and index load; a
   // host the plugin refuses ends with a ProgramEnd holding its cause.
@@ -55,7 +57,7 @@ class HostIndex {
   void LoadRecords();
   void ReadBatch(std::size_t batch);
 
-  CardPlatform platform_;
+  CardPlatform& platform_;
   Bout bout_;
   bool indexesLoaded_ = false;
   bool recordsLoaded_ = false;

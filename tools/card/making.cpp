@@ -129,8 +129,7 @@ mode_t ModeFor(const std::string& path) {
 
 }  // namespace
 
-std::string MakeCard(const CardContent& content, const std::string& dataDir) {
-  CardPlatform platform(dataDir);
+std::string MakeCard(const CardContent& content, CardPlatform& platform) {
   for (std::size_t i = 0; i < 2; ++i) CheckStartHealth(content, i, platform);
   CheckSettings(content, platform);
   const std::string bytes = CardBytes(CardLinesOf(content));

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "card_content.h"
+#include "card_platform.h"
 
 namespace pugnora::card {
 
 // The bytes of the card `content` describes, read back by the plugin with the
-// host's files in `dataDir`. A start health, a setting or a card the plugin
-// would refuse, and a field that does not read back as given, are each a
-// CardError.
-std::string MakeCard(const CardContent& content, const std::string& dataDir);
+// host's files of `platform`, which then holds the card. A start health, a
+// setting or a card the plugin would refuse, and a field that does not read
+// back as given, are each a CardError.
+std::string MakeCard(const CardContent& content, CardPlatform& platform);
 
 // Writes `bytes` to `path` whole: into a new file in the same folder, then
 // renamed over `path`, so that a reader never sees half a card and a failed
