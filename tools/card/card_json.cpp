@@ -11,6 +11,7 @@
 
 #include "card_lines.h"
 #include "card_text.h"
+#include "driver/command_line.h"
 #include "hostdata/roster.h"
 
 namespace pugnora::card {
@@ -292,11 +293,9 @@ std::map<int, std::string> LinesFromJson(const Json& j, const std::string& path)
   std::map<int, std::string> lines;
   for (const auto& [key, value] : j.items()) {
     const std::string at = KeyPath(path, key);
-    char* end = nullptr;
-    const long number = std::strtol(key.c_str(), &end, 10);
-    const bool digits = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || *end != '\0' || number < 1 || static_cast<double>(number) > kExactWhole) Refuse(at, "is not a card line number");
-    lines[static_cast<int>(number)] = Text(value, at);
+    const std::optional<std::uint64_t> number = WholeNumber(key);
+    if (!number || *number < 1 || static_cast<double>(*number) > kExactWhole) Refuse(at, "is not a card line number");
+    lines[static_cast<int>(*number)] = Text(value, at);
   }
   int expected = kCardLines + 1;
   for (auto it = lines.upper_bound(kCardLines); it != lines.end(); ++it, ++expected) {

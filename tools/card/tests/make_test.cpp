@@ -153,6 +153,7 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
        "separators"},
       {R"({"lines": {"abc": "x"}})", R"(.lines.abc: is not a card line number)"},
       {R"({"lines": {"0": "x"}})", R"(.lines."0": is not a card line number)"},
+      {R"({"lines": {"99999999999999999999": "x"}})", R"(.lines."99999999999999999999": is not a card line number)"},
       {R"({"lines": {"222": "x", "224": "y"}})",
        R"(.lines."224": lines after the card's 221 follow on from 222, and line 223 is missing)"},
       {R"({"fighters": [{"nmae": "Alpha"}, {}]})", R"(.fighters[0].nmae: unknown key (nearest: "name"))"},
