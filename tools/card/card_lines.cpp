@@ -1,9 +1,9 @@
 #include "card_lines.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "hostdata/roster.h"
 #include "platform/host_reader.h"
 
 namespace pugnora::card {
@@ -108,8 +108,7 @@ std::string NumberLineText(float value) {
     std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
     return buffer;
   }
-  const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, shortest.ptr);
+  std::string text = DescribeNumber(value);
   // The plugin reads a number through a double; where the shortest form of
   // a float would round differently that way, nine digits always do not.
   if (LeadingNumber(text) != value) {
