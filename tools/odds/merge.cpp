@@ -17,9 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The rounds a card can schedule, and the overtime round after them.
-constexpr std::uint64_t kMaxEndRound = 9999;
-
 // What makes a JSON not one the tool wrote.
 struct NotOdds : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -8,9 +8,6 @@ namespace pugnora::odds {
 
 namespace {
 
-// The rounds a card can schedule, and the overtime round after them.
-constexpr float kMaxEndRound = 9999;
-
 bool IsCount(float v) { return std::isfinite(v) && v >= 0 && v == std::floor(v); }
 
 std::string Describe(const std::string& what, float v) { return what + NumberText(v); }

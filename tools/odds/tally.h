@@ -52,6 +52,10 @@ struct Tally {
   bool operator==(const Tally&) const = default;
 };
 
+// The highest round a bout can end in: the most rounds a card can
+// schedule, and the overtime round after them.
+inline constexpr std::uint64_t kMaxEndRound = 9999;
+
 // Counts the finished bout `b`, bout `number` (from 1) of its run. The
 // values come from the fight as floats; one that cannot be a count or a
 // round is not counted, and the reason is returned (empty when the bout was
