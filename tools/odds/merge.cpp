@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
+#include "driver/command_line.h"
+#include "platform/file_platform.h"
 #include "sweep.h"
 
 namespace pugnora::odds {
@@ -133,13 +135,12 @@ std::vector<std::uint64_t> ReadEndRounds(Members& m) {
   std::vector<std::uint64_t> endRound;
   for (auto it = rounds.begin(); it != rounds.end(); ++it) {
     const std::string& key = it.key();
-    const bool digits = !key.empty() && key.size() <= 4 &&
-                        std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<std::uint64_t> number = WholeNumber(key);
     // As the tool writes a round: no leading zero, and no more than a card can reach.
-    if (!digits || std::to_string(std::stoull(key)) != key || std::stoull(key) > kMaxEndRound) {
+    if (!number || std::to_string(*number) != key || *number > kMaxEndRound) {
       throw NotOdds(m.Where() + "\"endRound\" has a round " + Quoted(key));
     }
-    const auto round = static_cast<std::size_t>(std::stoull(key));
+    const auto round = static_cast<std::size_t>(*number);
     if (endRound.size() <= round) endRound.resize(round + 1);
     endRound[round] = m.CountOf(it.value(), "endRound");
   }
@@ -369,11 +370,9 @@ SweepReport MergeSweeps(const std::vector<std::string>& paths, const std::vector
 }
 
 std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) throw Refused(path + ": cannot be read");
-  return text.str();
+  std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) throw Refused(path + ": cannot be read");
+  return std::move(*text);
 }
 
 }  // namespace
