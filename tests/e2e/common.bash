@@ -115,19 +115,6 @@ RUN
   tm send-keys -t e2e Enter
 }
 
-# Starts the program in the pane with its standard error kept in
-# WORK/stderr; when it ends, WORK/status holds its exit status.
-run_pugnora_keeping_stderr() {
-  rm -f "$WORK/status" "$WORK/stderr"
-  cat > "$WORK/run" <<RUN
-cd "$WORK/plugin"
-"$PUGNORA" 2> "$WORK/stderr"
-echo \$? > "$WORK/status"
-RUN
-  tm send-keys -t e2e -l "sh '$WORK/run'"
-  tm send-keys -t e2e Enter
-}
-
 # Waits for the program to end; prints its exit status.
 wait_exit() {
   local end=$((SECONDS + WAIT_SECONDS))

@@ -17,7 +17,7 @@ mv "$card.new" "$card"
 grep -qF "takedown" <(sed -n 26p "$WORK/data/moves.dat") || fail "move 9 of the sample moves is no takedown"
 
 start_shell
-run_pugnora_keeping_stderr
+run_pugnora
 wait_for "This plugin requires a newer version of ZEB7." || fail "no version box"
 if screen_text | grep -qF "Tale Of The Tape"; then fail "the tale of the tape came before the box"; fi
 tm send-keys -t e2e o

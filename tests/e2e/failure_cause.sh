@@ -13,7 +13,7 @@ awk 'BEGIN { ORS = "\r\n" } { sub(/\r$/, "") }
 mv "$card.new" "$card"
 
 start_shell
-run_pugnora_keeping_stderr
+run_pugnora
 wait_for "Tale Of The Tape" || fail "no tale of the tape"
 tm send-keys -t e2e Space
 wait_for "This plugin requires a newer version of ZEB7." || fail "no version box"
