@@ -15,6 +15,7 @@
 
 #include "driver/replay_file.h"
 #include "driver/replay_run.h"
+#include "fuzz_platform.h"
 
 namespace pugnora {
 namespace {
@@ -45,7 +46,7 @@ void FightFromText(std::string_view text) {
   try {
     RebuildLoadedMatch(b, replay);
   } catch (const ProgramEnd& end) {
-    if (end.status != 1 || end.cause.empty()) __builtin_trap();  // a failure always says why
+    fuzz::ExpectFailure(end);
     return;
   }
   std::string message;
