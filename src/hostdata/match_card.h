@@ -10,8 +10,6 @@
 
 namespace pugnora {
 
-inline constexpr const char* kCardFile = "card.cnf";
-
 // Reads card.cnf: both fighters, their cornerpersons, repertoires, weights
 // and the referee; fills the repertoires. Returns the match settings line.
 std::string ReadMatchCard(Bout& b);

@@ -6,8 +6,6 @@ namespace pugnora {
 
 namespace {
 
-constexpr std::string_view kCardName = "card.cnf";
-
 std::string AsFolder(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
   return dir;
@@ -23,7 +21,7 @@ std::optional<std::string> ReadFromFolders(const HostFolders& folders, FileArea 
     const std::size_t slash = folders.cardPath.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : folders.cardPath.substr(0, slash + 1);
     const std::string card = slash == std::string::npos ? folders.cardPath : folders.cardPath.substr(slash + 1);
-    path = FindFileIgnoringCase(folder, name == kCardName ? card : std::string(name));
+    path = FindFileIgnoringCase(folder, name == kCardFile ? card : std::string(name));
   }
   if (path.empty()) return std::nullopt;
   return ReadWholeFile(path);

@@ -19,6 +19,8 @@ namespace pugnora {
 
 // Where a file lives: the plugin's own folder, or the host's ../data/.
 enum class FileArea { Plugin, HostData };
+// The match card, which the host writes in the plugin's folder.
+inline constexpr const char* kCardFile = "card.cnf";
 
 // Thrown by the failure path and caught once, at the top of the program,
 // after which the terminal is restored and the process exits with `status`.
