@@ -1,6 +1,5 @@
 #include "bout/bout.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace pugnora {
