@@ -15,10 +15,12 @@ tm new-session -d -s e2e -x "$COLUMNS_WIDE" -y 50 -c "$WORK/plugin" \
 wait_for '$' || fail "the shell did not start"
 
 # Runs the tool with LOCALE in the pane, its output through FILTER; prints
-# the row of round 0.
+# the row of round 0. The typed line spells the end mark with quotes, so
+# that the mark waited for is the one echoed after the run, never the
+# typed line still on the screen before "clear" runs.
 round_zero_row() {
   local locale=$1 filter=$2
-  tm send-keys -t e2e -l "clear; env LANG=$locale '$ODDS' --bouts 50 --seed 1 --rounds 0 $filter; echo done-\$?"
+  tm send-keys -t e2e -l "clear; env LANG=$locale '$ODDS' --bouts 50 --seed 1 --rounds 0 $filter; echo \"done\"-\$?"
   tm send-keys -t e2e Enter
   wait_for "done-" || fail "the tool did not end ($locale)"
   screen_text | grep -F "done-0" >/dev/null || fail "the tool failed ($locale)"
