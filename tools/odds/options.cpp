@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace pugnora::odds {
 
@@ -86,10 +87,8 @@ void AddWhatIfs(CLI::App& app, WhatIf& whatIf) {
       [](const std::string& value) { return std::string(value == "yes" ? "y" : "n"); }, whatIf);
 }
 
-// The options that fight, which --merge does not go with.
-constexpr std::array<const char*, 14> kFightingOptions = {
-    "--card",   "--data",    "--bouts",           "--first-bout",    "--seed",  "--threads", "--overtime",
-    "--rounds", "--minutes", "--knockdown-limit", "--saved-by-bell", "--sweep", "--bout",    "--replay"};
+// The options --merge goes with; every other one fights.
+constexpr std::array<std::string_view, 4> kMergeOptions = {"--merge", "--json", "--help", "--version"};
 
 // The options of a run that mean nothing for the one bout --bout tells.
 constexpr std::array<const char*, 5> kRunOnlyOptions = {"--bouts", "--first-bout", "--threads", "--json", "--sweep"};
@@ -97,8 +96,11 @@ constexpr std::array<const char*, 5> kRunOnlyOptions = {"--bouts", "--first-bout
 // What the options given say together that each alone does not.
 std::string CheckTogether(const CLI::App& app, const Options& options) {
   if (!options.mergeFiles.empty()) {
-    for (const char* name : kFightingOptions) {
-      if (app.count(name) > 0) return "--merge does not go with " + std::string(name);
+    for (const CLI::Option* option : app.get_options()) {
+      const std::string name = option->get_name();
+      if (option->count() > 0 && std::find(kMergeOptions.begin(), kMergeOptions.end(), name) == kMergeOptions.end()) {
+        return "--merge does not go with " + name;
+      }
     }
   }
   if (options.bout) {

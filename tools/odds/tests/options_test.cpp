@@ -198,6 +198,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--bouts", "5", "--merge", "a.json"}, "--merge does not go with --bouts"},
       {{"--merge", "a.json", "--bout", "3"}, "--merge does not go with --bout"},
       {{"--replay", "r", "--merge", "a.json"}, "--merge does not go with --replay"},
+      {{"--merge", "a.json", "--saved-by-bell", "no"}, "--merge does not go with --saved-by-bell"},
       {{"--bout", "0"}, "--bout: takes a whole number from 1 to 1999999999999, not '0'"},
       {{"--bout", "2000000000000"}, "--bout: takes a whole number from 1 to 1999999999999, not '2000000000000'"},
       {{"--bout", "seven"}, "--bout: takes a whole number from 1 to 1999999999999, not 'seven'"},
