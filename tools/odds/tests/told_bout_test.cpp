@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "driver/recorded_run.h"
+#include "platform/file_platform.h"
 #include "platform/host_folders.h"
 #include "report.h"
 #include "simulation.h"
@@ -315,11 +316,6 @@ Command RunCommand(const std::string& command) {
   return c;
 }
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The plugin plays the replay --bout wrote back to the text --bout printed:
 // a bout that went the distance and a what-if bout with an overtime round,
 // each replay written whole over an earlier file.
@@ -347,7 +343,7 @@ TEST(ToldBouts, TheirReplaysPlayBackInThePluginToTheSameText) {
       if (ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime == c.overtime) break;
     }
     ASSERT_EQ(ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime, c.overtime);
-    EXPECT_EQ(FileText(path).rfind("pugnora-replay 1\n", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(path).value_or("").rfind("pugnora-replay 1\n", 0), 0u);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(replays)) left.push_back(entry.path().string());
     EXPECT_EQ(left, std::vector<std::string>{path});  // no temporary file left beside it
