@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "driver/command_line.h"
 #include "driver/match_flow.h"
+#include "hostdata/roster.h"
 #include "platform/version.h"
 
 namespace pugnora {
@@ -77,13 +79,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-// The shortest digits that read back as the same float.
-std::string ShortestText(float v) {
-  char buffer[32];
-  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, r.ptr);
-}
-
 class Writer {
  public:
   void Text(std::string_view record, std::string_view text) {
@@ -100,8 +95,8 @@ class Writer {
     out_ += '\n';
   }
   void Move(int slot, const Fighter& f) {
-    out_.append("move ").append(std::to_string(slot)).append(" ").append(ShortestText(f.moveNumber[slot]));
-    out_.append(" ").append(ShortestText(f.moveValue[slot]));
+    out_.append("move ").append(std::to_string(slot)).append(" ").append(DescribeNumber(f.moveNumber[slot]));
+    out_.append(" ").append(DescribeNumber(f.moveValue[slot]));
     if (!f.moveName[slot].empty()) {
       out_ += ' ';
       AppendEscaped(out_, f.moveName[slot]);
@@ -130,7 +125,7 @@ void WriteFighter(Writer& w, const Fighter& f, int i) {
     if (field.text != nullptr) {
       w.Text(field.record, f.*field.text);
     } else {
-      w.Fields(field.record, {ShortestText(f.*field.number)});
+      w.Fields(field.record, {DescribeNumber(f.*field.number)});
     }
   }
   for (int slot = 1; slot <= kSlots; ++slot) w.Move(slot, f);
@@ -216,12 +211,9 @@ class Reader {
   }
 
   std::uint64_t Whole(std::string_view text) const {
-    std::uint64_t v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || text[0] < '0' || text[0] > '9' || ec != std::errc() || ptr != text.data() + text.size()) {
-      FaultHere(Quoted(text) + " is not a whole number");
-    }
-    return v;
+    const std::optional<std::uint64_t> v = WholeNumber(text);
+    if (!v) FaultHere(Quoted(text) + " is not a whole number");
+    return *v;
   }
 
   std::string Unescaped(std::string_view text) const {
@@ -418,7 +410,7 @@ std::string ReplayText(const Bout& loaded, std::string_view cardText, std::uint6
   WriteCard(w, cardText);
   for (int i = 1; i <= 2; ++i) WriteFighter(w, loaded.fighter[i], i);
   w.Text("referee", loaded.refereeName);
-  for (const SettingField& field : kSettingFields) w.Fields(field.record, {ShortestText(loaded.*field.number)});
+  for (const SettingField& field : kSettingFields) w.Fields(field.record, {DescribeNumber(loaded.*field.number)});
   for (const KeyTaken& key : log.keys) {
     std::string text;
     AppendEscaped(text, key.key);
