@@ -461,6 +461,9 @@ void RebuildLoadedMatch(Bout& b, const Replay& replay) {
     f.moveName = from.moveName;
     f.moveValue = from.moveValue;
   }
+  // The slots view the replay's names: the bout shares them, so that it
+  // outlives the replay it was rebuilt from.
+  b.moveTexts = replay.match.moveTexts;
   b.refereeName = replay.match.refereeName;
   for (const SettingField& field : kSettingFields) b.*field.number = replay.match.*field.number;
   SizeRoundTables(b);
