@@ -12,7 +12,6 @@
 #include "card_lines.h"
 #include "card_text.h"
 #include "driver/command_line.h"
-#include "hostdata/roster.h"
 
 namespace pugnora::card {
 
@@ -313,7 +312,8 @@ std::map<int, std::string> LinesFromJson(const Json& j, const std::string& path)
 Json JsonNumber(float value) {
   if (!std::isfinite(value)) return nullptr;
   if (value == std::floor(value) && std::fabs(value) < 1e15f) return static_cast<std::int64_t>(value);
-  return std::strtod(DescribeNumber(value).c_str(), nullptr);
+  // make takes a JSON number as a double too.
+  return std::strtod(ShortestNumberText(value).c_str(), nullptr);
 }
 
 void AddFill(Json& j, bool kept, bool strike) {

@@ -31,7 +31,7 @@ struct CardError : std::runtime_error {
 };
 
 // A float as a JSON number: whole numbers as integers, others in the
-// shortest form that reads back as the same float.
+// shortest form that reads back as the same float through a double.
 Json JsonNumber(float value);
 
 // What the fill does with a move: "fill" "keep" (with "thrownAs" "strike"

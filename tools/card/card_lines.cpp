@@ -102,20 +102,25 @@ int LineOf(CardField field, int fighter, int slot) {
   return 0;
 }
 
-std::string NumberLineText(float value) {
-  char buffer[64];
-  if (std::isfinite(value) && value == std::floor(value)) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
-    return buffer;
-  }
+std::string ShortestNumberText(float value) {
   std::string text = DescribeNumber(value);
-  // The plugin reads a number through a double; where the shortest form of
-  // a float would round differently that way, nine digits always do not.
+  // Where the shortest form of a float would round differently through a
+  // double, nine digits always do not.
   if (LeadingNumber(text) != value) {
+    char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
     text = buffer;
   }
   return text;
+}
+
+std::string NumberLineText(float value) {
+  if (std::isfinite(value) && value == std::floor(value)) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
+    return buffer;
+  }
+  return ShortestNumberText(value);
 }
 
 std::string RefereeLineText(const std::string& name) {

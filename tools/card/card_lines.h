@@ -48,6 +48,9 @@ const CardLine& LineAt(int number);
 // The card line that holds `field` (of fighter 1 or 2, slot 1 to 50).
 int LineOf(CardField field, int fighter = 0, int slot = 0);
 
+// The shortest text of `value` ("1.5", "1e+30") that reads back as the same
+// value the way the plugin reads a number: through a double.
+std::string ShortestNumberText(float value);
 // A number as the host writes it on a line of its own: whole numbers in
 // digits ("300", "-2"), others in their shortest form ("1.5"); it reads back
 // as the same value.

@@ -75,6 +75,9 @@ TEST(RoundTrip, CraftedCardsComeBackByteForByte) {
        Set(plain, {{4, " 1"}, {5, "2.0"}, {58, " 300 "}, {65, "60.00"}, {67, "+250"}, {80, "x"}, {81, "0 "},
                    {92, "0036"}, {221, " 1@@3.0@@3@@n@@ rest"}}),
        {}},
+      // The shortest text of this weight, 7.038531e-26, reads back through a
+      // double as another float.
+      {"a number whose shortest text is another float's", Set(plain, {{67, "7.03853069e-26"}}), {}},
       {"a move list that goes on after its 0", Set(plain, {{4, "1"}, {5, "0"}, {6, "3"}, {7, "2"}}), {}},
       {"lines after the card's end", after, {}},
       {"PC characters in texts", Set(plain, {{2, "Andr\x82 Alpha"}, {82, "M\x81nchen \xB0\xDB"}}), {}},
