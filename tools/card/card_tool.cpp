@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "card_json.h"
 #include "driver/command_line.h"
@@ -18,6 +19,7 @@
 #include "card_reading.h"
 #include "host_index.h"
 #include "making.h"
+#include "platform/file_platform.h"
 
 namespace pugnora::card {
 
@@ -183,9 +185,9 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
   } else {
     std::error_code ec;
     if (std::filesystem::is_directory(o.jsonFile, ec)) return Error(err, "cannot read " + o.jsonFile + ": it is a folder");
-    std::ifstream file(o.jsonFile, std::ios::binary);
+    std::optional<std::string> file = ReadWholeFile(o.jsonFile);
     if (!file) return Error(err, "cannot read " + o.jsonFile + ": " + std::strerror(errno));
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    text = std::move(*file);
   }
   std::string bytes;
   try {
