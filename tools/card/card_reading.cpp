@@ -57,11 +57,12 @@ FighterView ViewOf(Bout& b, float i) {
   view.cornerName = f.cornerName;
   for (int slot = 1; slot <= kSlots; ++slot) {
     SlotView& s = view.slots[static_cast<std::size_t>(slot - 1)];
+    const MoveName& name = f.moveName[slot];
     s.move = f.moveNumber[slot];
-    s.name = f.moveName[slot];
+    s.name = name;
     s.value = f.moveValue[slot];
-    s.kept = FillKeepsMove(s.name);
-    s.strike = s.kept && MoveIsStrike(s.name);
+    s.kept = name.keptByFill;
+    s.strike = name.keptByFill && name.strike;
   }
   return view;
 }

@@ -59,12 +59,13 @@ void HostIndex::ReadBatch(std::size_t batch) {
     const float move = content.fighters[slot / kSlots].moves[slot % kSlots];
     if (move == 0) continue;
     const Fighter& f = bout_.fighter[slot / kSlots + 1];
+    const MoveName& name = f.moveName[slot % kSlots + 1];
     MoveEntry entry;
     entry.number = move;
-    entry.name = f.moveName[slot % kSlots + 1];
+    entry.name = name;
     entry.value = f.moveValue[slot % kSlots + 1];
-    entry.kept = FillKeepsMove(entry.name);
-    entry.strike = entry.kept && MoveIsStrike(entry.name);
+    entry.kept = name.keptByFill;
+    entry.strike = name.keptByFill && name.strike;
     moves_.push_back(entry);
   }
   for (std::size_t i = 0; i < kOnePerFighter; ++i) {
