@@ -151,6 +151,16 @@ TEST(Replay, RebuildsTheBoutTheRunLoaded) {
   EXPECT_EQ(rebuilt.knockdownLimitOn, 0);
   EXPECT_EQ(rebuilt.savedByBell, 1);
   EXPECT_EQ(rebuilt.roundPoints.size(), 6u);
+
+  // The rebuilt bout keeps its move names once the replay it came from is gone.
+  Bout outliving;
+  outliving.platform = &elsewhere;
+  {
+    Replay gone;
+    ASSERT_FALSE(ReadReplay(ReplayText(loaded, cardText, 77, log), gone));
+    RebuildLoadedMatch(outliving, gone);
+  }
+  EXPECT_EQ(outliving.fighter[2].moveName[1], "a body punch");
 }
 
 // Floats as the host's files may give them, texts with every byte, a card
