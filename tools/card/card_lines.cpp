@@ -168,7 +168,7 @@ std::string CardBytes(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> SplitLines(Platform& platform, const std::string& bytes) {
-  HostReader reader(platform, "card.cnf", bytes);
+  HostReader reader(platform, kCardFile, bytes);
   std::vector<std::string> lines;
   while (reader.Position() < reader.Size()) lines.push_back(reader.ReadTextLine());
   return lines;
