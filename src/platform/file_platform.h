@@ -67,4 +67,17 @@ class FilePlatform : public Platform {
   unsigned temporaries_ = 0;
 };
 
+// The plugin's writer of whole files in `folder` (empty, or ending in '/')
+// for the programs around it; no bout runs on it.
+class FileWriter final : public FilePlatform {
+ public:
+  explicit FileWriter(std::string folder) : FilePlatform(false, std::move(folder)) {}
+  void Pause(float) override {}
+  float RandomFraction() override { return 0; }
+
+ protected:
+  std::string PollKeyboard() override { return {}; }
+  std::string WaitForKeyboard() override { return {}; }
+};
+
 }  // namespace pugnora

@@ -14,6 +14,7 @@
 #include "driver/replay_file.h"
 #include "driver/unattended.h"
 #include "hostdata/match_card.h"
+#include "platform/file_platform.h"
 #include "platform/host_folders.h"
 
 namespace pugnora {
@@ -110,16 +111,7 @@ void BM_WriteReplayAndTranscript(benchmark::State& state) {
   const TwelveRounds& t = Bout12();
   std::string folder = (std::filesystem::temp_directory_path() / "pugnora-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-  class FolderFiles : public FilePlatform {
-   public:
-    explicit FolderFiles(std::string dir) : FilePlatform(false, std::move(dir)) {}
-    void Pause(float) override {}
-    float RandomFraction() override { return 0; }
-
-   protected:
-    std::string PollKeyboard() override { return {}; }
-    std::string WaitForKeyboard() override { return " "; }
-  } platform(folder + "/");
+  FileWriter platform(folder + "/");
   for (auto _ : state) {
     platform.WriteResultText("pugnora.replay", t.recorded.replay);
     platform.WriteResultText("pugnora.txt", t.recorded.transcript);

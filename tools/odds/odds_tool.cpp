@@ -168,18 +168,6 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
   return kExitOk;
 }
 
-// The plugin's own writer of whole files in `folder`; no bout runs on it.
-class FileWriter final : public FilePlatform {
- public:
-  explicit FileWriter(std::string folder) : FilePlatform(false, std::move(folder)) {}
-  void Pause(float) override {}
-  float RandomFraction() override { return 0; }
-
- protected:
-  std::string PollKeyboard() override { return {}; }
-  std::string WaitForKeyboard() override { return {}; }
-};
-
 // Writes `text` whole at `path` as the plugin writes its result files:
 // under a temporary name in the same folder, then renamed over it. The
 // cause of a failure, naming the path, or empty.
