@@ -81,11 +81,11 @@ int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& ou
     cause = end.cause;
     return end.status;
   }
-  return PrintTranscript(transcript, out, cause);
+  return PrintTranscript(transcript.Text(), out, cause);
 }
 
-int PrintTranscript(const Transcript& transcript, std::ostream& out, std::string& cause) {
-  out << transcript.Text() << std::flush;
+int PrintTranscript(std::string_view text, std::ostream& out, std::string& cause) {
+  out << text << std::flush;
   if (out) return 0;
   cause = "the transcript could not be written to standard output";
   return 1;

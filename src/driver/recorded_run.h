@@ -40,8 +40,8 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
 // the run's status; a failure's cause goes to `cause`.
 int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause);
 
-// Prints `transcript` on standard output `out`: 0, or 1 with the cause when
-// it cannot be written there.
-int PrintTranscript(const Transcript& transcript, std::ostream& out, std::string& cause);
+// Prints the transcript `text` on standard output `out`: 0, or 1 with the
+// cause when it cannot be written there.
+int PrintTranscript(std::string_view text, std::ostream& out, std::string& cause);
 
 }  // namespace pugnora

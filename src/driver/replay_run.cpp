@@ -60,7 +60,7 @@ int PrintReplayTranscript(const std::string& path, std::ostream& out, std::strin
   const int status = FightReplay(bout, platform, path, message);
   platform.AttachTranscript(nullptr);
   if (status != 0) return status;
-  return PrintTranscript(transcript, out, message);
+  return PrintTranscript(transcript.Text(), out, message);
 }
 
 }  // namespace pugnora

@@ -211,9 +211,9 @@ int TellOneBout(const Options& options, std::ostream& out, std::ostream& err) {
   }
   // Standard output holds the transcript alone.
   if (!options.seedGiven) err << kProgram << "seed " << seed << "; --seed " << seed << " fights this bout again\n";
-  out << bout.transcript << std::flush;
-  if (out) return kExitOk;
-  err << kProgram << "the transcript could not be written to standard output\n";
+  std::string cause;
+  if (PrintTranscript(bout.transcript, out, cause) == 0) return kExitOk;
+  err << kProgram << cause << '\n';
   return kExitHostData;
 }
 
