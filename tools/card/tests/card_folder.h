@@ -1,20 +1,12 @@
 #pragma once
-// A host installation on disk for running pugnora-card on: a plugin folder
-// with its card beside the host's data folder, built with the plugin tests'
-// host fixture and removed when the test is done; and a run of the tool
-// with its output, errors and status.
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
+// Running pugnora-card on a host installation on disk (the plugin tests'
+// HostFolder) or on the sample one: its output, errors and status.
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "card_tool.h"
-#include "host_fixture.h"
+#include "host_on_disk.h"
 
 namespace pugnora::card::testing {
 
@@ -23,48 +15,9 @@ using pugnora::testing::CardFighter;
 using pugnora::testing::CardLines;
 using pugnora::testing::CrLfLines;
 using pugnora::testing::HostData;
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class CardFolder {
- public:
-  explicit CardFolder(const HostData& data = {}) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pugnora-card-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-    root_ = pattern;
-    std::filesystem::create_directory(root_ / "plugin");
-    std::filesystem::create_directory(root_ / "data");
-    pugnora::testing::TestPlatform files;
-    pugnora::testing::InstallHostData(files, data);
-    for (const auto& [name, bytes] : files.dataFiles) WriteBytes(root_ / "data" / name, bytes);
-    SetCard(Card{});
-  }
-  ~CardFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  CardFolder(const CardFolder&) = delete;
-  CardFolder& operator=(const CardFolder&) = delete;
-
-  void SetCard(const Card& card) { SetCardBytes(CrLfLines(CardLines(card))); }
-  void SetCardBytes(const std::string& bytes) { WriteBytes(CardPath(), bytes); }
-  std::string CardBytes() const { return ReadBytes(CardPath()); }
-
-  std::string CardPath() const { return (root_ / "plugin" / "card.cnf").string(); }
-  std::string DataDir() const { return (root_ / "data").string(); }
-  std::filesystem::path Plugin() const { return root_ / "plugin"; }
-  std::filesystem::path Root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
+using pugnora::testing::HostFolder;
+using pugnora::testing::ReadBytes;
+using pugnora::testing::WriteBytes;
 
 // The sample installation under examples/.
 inline std::string ExamplesCard() { return std::string(PUGNORA_EXAMPLES_DIR) + "/plugin/card.cnf"; }
@@ -84,14 +37,14 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& 
   return {status, out.str(), err.str()};
 }
 
-inline ToolRun Show(const CardFolder& folder, bool json = true) {
+inline ToolRun Show(const HostFolder& folder, bool json = true) {
   std::vector<std::string> args = {"show", "--card", folder.CardPath(), "--data", folder.DataDir()};
   if (json) args.push_back("--json");
   return RunTool(args);
 }
 
 // make on `json` from standard input, the card to standard output.
-inline ToolRun Make(const CardFolder& folder, const std::string& json) {
+inline ToolRun Make(const HostFolder& folder, const std::string& json) {
   return RunTool({"make", "-", "--data", folder.DataDir(), "-o", "-"}, json);
 }
 

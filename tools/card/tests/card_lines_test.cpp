@@ -15,7 +15,7 @@
 namespace pugnora::card {
 namespace {
 
-using testing::CardFolder;
+using testing::HostFolder;
 using testing::HostData;
 
 HostData ManyMoves(int count) {
@@ -25,7 +25,7 @@ HostData ManyMoves(int count) {
   return data;
 }
 
-CardReading ReadBytes(const CardFolder& folder, const std::string& bytes) {
+CardReading ReadBytes(const HostFolder& folder, const std::string& bytes) {
   CardPlatform platform(folder.DataDir());
   platform.SetCard(bytes);
   return ReadCard(platform);
@@ -83,7 +83,7 @@ CardContent DistinctContent() {
 }
 
 TEST(CardLines, EveryFieldReadsBackFromItsLine) {
-  CardFolder folder(ManyMoves(100));
+  HostFolder folder({}, ManyMoves(100));
   const CardContent content = DistinctContent();
   const CardReading reading = ReadBytes(folder, CardBytes(CardLinesOf(content)));
   ExpectSameFields(reading.content, content);
@@ -92,7 +92,7 @@ TEST(CardLines, EveryFieldReadsBackFromItsLine) {
 }
 
 TEST(CardLines, TheLinesThePluginPassesChangeNothingItReads) {
-  CardFolder folder(ManyMoves(100));
+  HostFolder folder({}, ManyMoves(100));
   const CardContent content = DistinctContent();
   CardContent marked = content;
   for (const CardLine& line : CardLayout()) {

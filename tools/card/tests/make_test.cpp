@@ -10,12 +10,12 @@
 namespace pugnora::card {
 namespace {
 
-using testing::CardFolder;
+using testing::HostFolder;
 using testing::CardLineText;
 
 namespace fs = std::filesystem;
 
-std::string MakeOk(const CardFolder& folder, const std::string& json) {
+std::string MakeOk(const HostFolder& folder, const std::string& json) {
   const testing::ToolRun run = testing::Make(folder, json);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
@@ -23,7 +23,7 @@ std::string MakeOk(const CardFolder& folder, const std::string& json) {
 }
 
 // The card `bytes` as show reads it.
-Json ShownAs(const CardFolder& folder, const std::string& bytes) {
+Json ShownAs(const HostFolder& folder, const std::string& bytes) {
   testing::WriteBytes(folder.Plugin() / "made.cnf", bytes);
   const testing::ToolRun run = testing::RunTool(
       {"show", "--card", (folder.Plugin() / "made.cnf").string(), "--data", folder.DataDir(), "--json"});
@@ -39,7 +39,7 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 }
 
 TEST(Make, MovesAndManagersAreGivenByNumberOrName) {
-  CardFolder folder;
+  HostFolder folder;
   const std::string bytes = MakeOk(folder, R"({
     "fighters": [
       {"name": "Alpha", "moves": ["a body punch", 1, "a stiff jab"], "manager": "Sally Second", "style": 36},
@@ -72,7 +72,7 @@ TEST(Make, MovesAndManagersAreGivenByNumberOrName) {
 }
 
 TEST(Make, WhatIsLeftOutIsNeutral) {
-  CardFolder folder;
+  HostFolder folder;
   const std::string bytes = MakeOk(folder, "{}");
   std::size_t lines = 0;
   for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
@@ -167,7 +167,7 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
-    CardFolder folder;
+    HostFolder folder;
     const fs::path card = folder.Plugin() / "made.cnf";
     const testing::ToolRun run =
         testing::RunTool({"make", "-", "--data", folder.DataDir(), "-o", card.string()}, c.json);
@@ -181,7 +181,7 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
 }
 
 TEST(Make, AHostThePluginRefusesIsAFaultOfMake) {
-  CardFolder folder;
+  HostFolder folder;
   const std::string missing = (folder.Root() / "nowhere").string();
   const testing::ToolRun run = testing::RunTool({"make", "-", "--data", missing, "-o", "-"}, "{}");
   EXPECT_EQ(run.status, 2);
@@ -189,7 +189,7 @@ TEST(Make, AHostThePluginRefusesIsAFaultOfMake) {
 }
 
 TEST(Make, TheCardReplacesTheOldOneWholeAndKeepsItsPermissions) {
-  CardFolder folder;
+  HostFolder folder;
   const fs::path json = folder.Root() / "bout.json";
   testing::WriteBytes(json, R"({"referee": "New Ref"})");
   ASSERT_EQ(chmod(folder.CardPath().c_str(), 0640), 0);
@@ -211,7 +211,7 @@ TEST(Make, TheCardReplacesTheOldOneWholeAndKeepsItsPermissions) {
 }
 
 TEST(Make, ACardThatCannotBeWrittenLeavesNothing) {
-  CardFolder folder;
+  HostFolder folder;
   const fs::path inFolder = folder.Root() / "folder";
   fs::create_directory(inFolder);
   struct Case {
@@ -234,7 +234,7 @@ TEST(Make, ACardThatCannotBeWrittenLeavesNothing) {
 }
 
 TEST(Make, TheJsonFileIsNeverWrittenOver) {
-  CardFolder folder;
+  HostFolder folder;
   const fs::path json = folder.Plugin() / "bout.json";
   testing::WriteBytes(json, "{}");
   const testing::ToolRun run =
@@ -247,7 +247,7 @@ TEST(Make, TheJsonFileIsNeverWrittenOver) {
 
 // Without -o the card is ./card.cnf, where the plugin reads it.
 TEST(Make, TheCardGoesToTheCurrentFolderByDefault) {
-  CardFolder folder;
+  HostFolder folder;
   const fs::path json = folder.Root() / "bout.json";
   testing::WriteBytes(json, R"({"referee": "Here"})");
   const fs::path before = fs::current_path();
@@ -259,7 +259,7 @@ TEST(Make, TheCardGoesToTheCurrentFolderByDefault) {
 }
 
 TEST(Make, AJsonFileThatCannotBeReadIsNamed) {
-  CardFolder folder;
+  HostFolder folder;
   struct Case {
     std::string json;
     std::string why;

@@ -10,7 +10,7 @@
 namespace pugnora::card {
 namespace {
 
-using testing::CardFolder;
+using testing::HostFolder;
 using testing::HostData;
 
 Json RosterJson(const std::string& dataDir) {
@@ -70,7 +70,7 @@ TEST(Roster, LargeHostsAreListedWhole) {
   for (int k = 1; k <= 250; ++k) data.moves.push_back({"move " + std::to_string(k), std::to_string(k)});
   data.managers = {"M1", "M2", "M3", "M4", "M5"};
   data.wrestlers = {{"W1", "201"}, {"W2", "202"}, {"W3", "203"}, {"W4", "204"}, {"W5", "205"}};
-  CardFolder folder(data);
+  HostFolder folder({}, data);
   const Json roster = RosterJson(folder.DataDir());
   ASSERT_EQ(roster["moves"].size(), 250u);
   for (std::size_t k = 1; k <= 250; ++k) {
@@ -87,7 +87,7 @@ TEST(Roster, LargeHostsAreListedWhole) {
 TEST(Roster, TheLastRecordOfANameGivesItsWeight) {
   HostData data;
   data.wrestlers = {{"Alpha", "231"}, {"Charlie", "199"}, {"Alpha", "240"}};
-  CardFolder folder(data);
+  HostFolder folder({}, data);
   const Json roster = RosterJson(folder.DataDir());
   EXPECT_EQ(roster["wrestlers"][0], Json::parse(R"({"number": 1, "name": "Alpha", "weight": 240,
                                                    "weightShown": "240", "decidingRecord": 3})"));
@@ -97,7 +97,7 @@ TEST(Roster, TheLastRecordOfANameGivesItsWeight) {
 }
 
 TEST(Roster, HostFilesThePluginRefusesEndWithItsCause) {
-  CardFolder folder;
+  HostFolder folder;
   testing::WriteBytes(std::filesystem::path(folder.DataDir()) / "moves.idx", "7\r\n9999\r\n20\r\n");
   for (const bool json : {false, true}) {
     std::vector<std::string> args = {"roster", "--data", folder.DataDir()};

@@ -11,12 +11,12 @@ namespace pugnora::card {
 namespace {
 
 using testing::Card;
-using testing::CardFolder;
+using testing::HostFolder;
 using testing::HostData;
 using Lines = std::vector<std::string>;
 
 // The JSON show prints for the card in `folder`, fed to make.
-std::string RoundTrip(const CardFolder& folder) {
+std::string RoundTrip(const HostFolder& folder) {
   const testing::ToolRun shown = testing::Show(folder);
   EXPECT_EQ(shown.status, 0) << shown.err;
   const testing::ToolRun made = testing::Make(folder, shown.out);
@@ -84,7 +84,7 @@ TEST(RoundTrip, CraftedCardsComeBackByteForByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CardFolder folder(c.data);
+    HostFolder folder({}, c.data);
     folder.SetCardBytes(testing::CrLfLines(c.lines));
     EXPECT_EQ(RoundTrip(folder), folder.CardBytes());
   }
@@ -92,7 +92,7 @@ TEST(RoundTrip, CraftedCardsComeBackByteForByte) {
 
 // What show keeps of such cards, and where.
 TEST(RoundTrip, ShowKeepsWhatTheFieldsDoNotGive) {
-  CardFolder folder;
+  HostFolder folder;
   folder.SetCardBytes(testing::CrLfLines(Set(testing::CardLines(Card{}), {{58, " 300 "}, {184, "\"Ref Reilly\""}})));
   const Json json = Json::parse(testing::Show(folder).out);
   EXPECT_EQ(json["fighters"][0]["endurance"], 300);
@@ -109,7 +109,7 @@ TEST(RoundTrip, ShowKeepsWhatTheFieldsDoNotGive) {
 }
 
 TEST(RoundTrip, AShiftedCardIsShownAsThePluginReadsIt) {
-  CardFolder folder;
+  HostFolder folder;
   folder.SetCardBytes(
       testing::CrLfLines(Set(testing::CardLines(Card{}), {{184, "Reilly, Ref"}, {220, "2@@4@@3@@y@@"}})));
   const Json json = Json::parse(testing::Show(folder).out);

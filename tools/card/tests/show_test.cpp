@@ -9,10 +9,10 @@ namespace pugnora::card {
 namespace {
 
 using testing::Card;
-using testing::CardFolder;
+using testing::HostFolder;
 using testing::HostData;
 
-Json ShowJson(const CardFolder& folder) {
+Json ShowJson(const HostFolder& folder) {
   const testing::ToolRun run = testing::Show(folder);
   EXPECT_EQ(run.status, 0) << run.err;
   return Json::parse(run.out);
@@ -27,7 +27,7 @@ TEST(Show, StartHealthComesFromTheRatings) {
   const Case cases[] = {{"0", "0", 500}, {"1000", "250", 2000}, {"-2000", "0", 250}, {"300", "60", 668.44916}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.endurance) + " and " + c.toughness);
-    CardFolder folder;
+    HostFolder folder;
     Card card;
     card.f2.endurance = c.endurance;
     card.f2.toughness = c.toughness;
@@ -52,7 +52,7 @@ TEST(Show, StyleBitsGiveTheirBonusesAndStrikeShare) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
-    CardFolder folder;
+    HostFolder folder;
     Card card;
     card.f1.style = c.style;
     folder.SetCard(card);
@@ -72,7 +72,7 @@ TEST(Show, TheRepertoireSaysWhatTheFillDoesWithEachSlot) {
   data.moves = {{"a stiff jab", "20"},        {"a flying clothesline", "30"}, {"a body punch", "1040"},
                 {"Jab Flurry", "16"},         {"a spear tackle", "1024"},     {"a roundhouse kick", "24"},
                 {"an ankle-pick takedown", "15"}};
-  CardFolder folder(data);
+  HostFolder folder({}, data);
   Card card;
   card.f1.moves = {"1", "2", "3", "4", "5", "6", "7", "0", "2"};
   folder.SetCard(card);
@@ -110,7 +110,7 @@ TEST(Show, TheRepertoireSaysWhatTheFillDoesWithEachSlot) {
 }
 
 TEST(Show, WeightComesFromTheRosterAndTheCardKeepsItsOwn) {
-  CardFolder folder;
+  HostFolder folder;
   Card card;
   card.f1.weight = "250";  // Alpha is roster record 1, of 231 pounds
   card.f2.weight = "3";    // Bravo is in no record: weight class 3
@@ -132,7 +132,7 @@ TEST(Show, WeightComesFromTheRosterAndTheCardKeepsItsOwn) {
 }
 
 TEST(Show, TheSettingsAreTakenFromTheirLine) {
-  CardFolder folder;
+  HostFolder folder;
   Card card;
   card.settings = "2@@4@@0@@y@@host's own@@";
   folder.SetCard(card);
@@ -203,7 +203,7 @@ TEST(Show, ACardThePluginRefusesEndsWithItsCause) {
     Card card;
     HostData data;
     c.change(card, data);
-    CardFolder folder(data);
+    HostFolder folder({}, data);
     folder.SetCard(card);
     for (const bool json : {false, true}) {
       const testing::ToolRun run = testing::Show(folder, json);
@@ -216,7 +216,7 @@ TEST(Show, ACardThePluginRefusesEndsWithItsCause) {
 }
 
 TEST(Show, AMissingCardIsTheCardTheCauseNames) {
-  CardFolder folder;
+  HostFolder folder;
   const std::string card = (folder.Root() / "nowhere" / "card.cnf").string();
   const testing::ToolRun run = testing::RunTool({"show", "--card", card, "--data", folder.DataDir()});
   EXPECT_EQ(run.status, 1);
