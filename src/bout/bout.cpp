@@ -1,6 +1,7 @@
 #include "bout/bout.h"
 
 #include <cmath>
+#include <utility>
 
 namespace pugnora {
 
@@ -91,6 +92,16 @@ const std::string& PronounOf(Bout& b, float gender) { return b.pronoun[gender ==
 
 std::string_view PositionText(Bout& b, float position) {
   return b.positionText[CheckedIndex(b, position, 1, 3, "ring position")];
+}
+
+std::shared_ptr<std::vector<std::string>> NewMoveTexts() {
+  return std::make_shared<std::vector<std::string>>(2 * kSlots);
+}
+
+void NameSlot(std::vector<std::string>& texts, Fighter& f, int i, int slot, std::string text) {
+  std::string& kept = texts.at(static_cast<std::size_t>((i - 1) * kSlots + slot - 1));
+  kept = std::move(text);
+  f.moveName[slot] = MoveName(std::string_view(kept));
 }
 
 void SetStartValues(Bout& b) {

@@ -252,6 +252,14 @@ std::string_view PositionText(Bout& b, float position);
 // "first", "second", ... for any round from 1 to 9999.
 std::string OrdinalWord(int n);
 
+// A table for the move names of both fighters' slots, to become a bout's
+// moveTexts: a text per slot, sized before the first name is kept and never
+// grown, so that no text moves once a slot views it.
+std::shared_ptr<std::vector<std::string>> NewMoveTexts();
+// Keeps `text` in `texts` as the name of slot `slot` (1 to kSlots) of
+// fighter `i` (1 or 2), `f`, and gives the slot a view of it.
+void NameSlot(std::vector<std::string>& texts, Fighter& f, int i, int slot, std::string text);
+
 // Start values of the settings and the pronouns, before the card replaces
 // the settings.
 void SetStartValues(Bout& b);

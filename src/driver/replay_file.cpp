@@ -339,17 +339,13 @@ void ReadFighter(Reader& r, Fighter& f, int i, std::vector<std::string>& texts) 
     }
     f.moveNumber[slot] = r.Number(parts[1]);
     f.moveValue[slot] = r.Number(parts[2]);
-    std::string& text = texts[static_cast<std::size_t>((i - 1) * kSlots + slot - 1)];
-    text = r.Unescaped(parts[3]);
-    f.moveName[slot] = MoveName(std::string_view(text));
+    NameSlot(texts, f, i, slot, r.Unescaped(parts[3]));
   }
 }
 
 void ReadMatch(Reader& r, Replay& replay) {
   Bout& m = replay.match;
-  // Sized before the first name is read and never grown, so that no text
-  // moves once a slot views it.
-  auto texts = std::make_shared<std::vector<std::string>>(2 * kSlots);
+  auto texts = NewMoveTexts();
   for (int i = 1; i <= 2; ++i) ReadFighter(r, m.fighter[i], i, *texts);
   m.moveTexts = std::move(texts);
   m.refereeName = r.TakeText("referee");

@@ -68,20 +68,17 @@ void LookUpCornerperson(Bout& b, float i) {
 
 // The first move number 0 ends a fighter's list; later slots stay empty.
 // The names read go into one table that every copy of the bout shares, and
-// the slots view them: the table is sized before the first read and never
-// grows, so that no text moves once a slot views it.
+// the slots view them.
 void LoadRepertoires(Bout& b) {
   HostReader moves = OpenHostFile(b, FileArea::HostData, "moves.dat");
-  auto texts = std::make_shared<std::vector<std::string>>(2 * kSlots);
+  auto texts = NewMoveTexts();
   for (int i = 1; i <= 2; ++i) {
     Fighter& f = b.fighter[i];
     f.moveName.fill(MoveName());
     for (int slot = 1; slot <= kSlots && f.moveNumber[slot] != 0; ++slot) {
       SeekToRecord(b, moves, b.moveOffset, f.moveNumber[slot],
                    FighterContext(static_cast<float>(i), f) + ", slot " + std::to_string(slot) + ": move number");
-      std::string& text = (*texts)[static_cast<std::size_t>((i - 1) * kSlots + slot - 1)];
-      text = moves.ReadTextLine();
-      f.moveName[slot] = MoveName(std::string_view(text));
+      NameSlot(*texts, f, i, slot, moves.ReadTextLine());
       f.moveValue[slot] = moves.ReadNumberItem();
       if (f.moveValue[slot] > kValueMark) f.moveValue[slot] -= kValueMark;
     }
