@@ -18,7 +18,7 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
-  c.error = ParseArguments(app, args);
+  c.error = ParseArguments(app, args, c.flags.help);
   return c;
 }
 
