@@ -54,7 +54,7 @@ cp tests/fuzz/corpus/* "$seeds/match"/
   done
 } >"$seeds/match/examples"
 cp -r examples/plugin examples/data "$bout"/
-program="$PWD/$build/pugnora"
+program="$PWD/$build/bin/pugnora"
 (cd "$bout/plugin" && "$program" --transcript --seed 1 </dev/null >/dev/null)
 cp "$bout/plugin/pugnora.replay" "$seeds/replay/example.replay"
 
