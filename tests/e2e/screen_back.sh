@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The program draws on the terminal's alternate screen, so that every end,
+# Ctrl+C as much as a normal one, gives back the shell's screen as it was.
+# On a terminal without an alternate screen, Ctrl+C clears the program's
+# screen as a normal end does.
+source "$(dirname "$0")/common.bash" screen_back "$@"
+
+copy_examples
+start_shell
+tm send-keys -t e2e -l "clear; echo 'first shell line'; echo 'second shell line'"
+tm send-keys -t e2e Enter
+wait_for "second shell line" || fail "the shell did not answer"
+shell_screen=$(screen_text)
+
+run_pugnora
+wait_for "Tale Of The Tape" || fail "no tale of the tape"
+[ "$(tm display-message -p -t e2e '#{alternate_on}')" = 1 ] || fail "the bout is not on the alternate screen"
+tm send-keys -t e2e Space
+wait_for "LET'S GET IT ON!" || fail "no introduction"
+tm send-keys -t e2e C-c
+status=$(wait_exit)
+[ "$status" = 130 ] || fail "exit status $status after Ctrl+C, expected 130"
+expect_terminal_restored "second shell line"
+# The shell's lines as they were, where they were.
+[ "$(screen_text | head -n 2)" = "$(head -n 2 <<< "$shell_screen")" ] || fail "the shell's lines are not back as they were"
+
+# ansi has no alternate screen: the bout's lines go all the same.
+copy_examples
+tm send-keys -t e2e -l "export TERM=ansi"
+tm send-keys -t e2e Enter
+run_pugnora
+wait_for "Tale Of The Tape" || fail "no tale of the tape (ansi)"
+tm send-keys -t e2e C-c
+status=$(wait_exit)
+[ "$status" = 130 ] || fail "exit status $status after Ctrl+C (ansi), expected 130"
+wait_for '$' || fail "no prompt after Ctrl+C (ansi)"
+[ "$(screen_text | grep -v '^ *$')" = '$' ] || fail "the bout's lines stay after Ctrl+C (ansi)"
+echo "PASS screen_back"
