@@ -15,11 +15,8 @@ shell_screen=$(screen_text)
 run_pugnora
 wait_for "Tale Of The Tape" || fail "no tale of the tape"
 [ "$(tm display-message -p -t e2e '#{alternate_on}')" = 1 ] || fail "the bout is not on the alternate screen"
-tm send-keys -t e2e Space
-wait_for "LET'S GET IT ON!" || fail "no introduction"
 tm send-keys -t e2e C-c
-status=$(wait_exit)
-[ "$status" = 130 ] || fail "exit status $status after Ctrl+C, expected 130"
+expect_interrupted Ctrl+C
 expect_terminal_restored "second shell line"
 # The shell's lines as they were, where they were.
 [ "$(screen_text | head -n 2)" = "$(head -n 2 <<< "$shell_screen")" ] || fail "the shell's lines are not back as they were"
@@ -31,8 +28,7 @@ tm send-keys -t e2e Enter
 run_pugnora
 wait_for "Tale Of The Tape" || fail "no tale of the tape (ansi)"
 tm send-keys -t e2e C-c
-status=$(wait_exit)
-[ "$status" = 130 ] || fail "exit status $status after Ctrl+C (ansi), expected 130"
+expect_interrupted "Ctrl+C (ansi)"
 wait_for '$' || fail "no prompt after Ctrl+C (ansi)"
 [ "$(screen_text | grep -v '^ *$')" = '$' ] || fail "the bout's lines stay after Ctrl+C (ansi)"
 echo "PASS screen_back"

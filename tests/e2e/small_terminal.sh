@@ -24,8 +24,7 @@ for key in q Escape; do
   run_pugnora
   expect_notice
   tm send-keys -t e2e "$key"
-  status=$(wait_exit)
-  [ "$status" = 130 ] || fail "exit status $status after $key at the notice, expected 130"
+  expect_interrupted "$key at the notice"
   expect_terminal_restored "shell before the run"
   [ -z "$(cat "$WORK/stderr")" ] || fail "$key at the notice wrote: $(cat "$WORK/stderr")"
   [ "$(plugin_folder)" = card.cnf ] || fail "files after $key at the notice: $(plugin_folder)"
@@ -42,8 +41,7 @@ wait_for "LET'S GET IT ON!" || fail "q at the tale of the tape did not start the
 tm resize-window -t e2e -x 80 -y 24
 expect_notice
 tm send-keys -t e2e Escape
-status=$(wait_exit)
-[ "$status" = 130 ] || fail "exit status $status after Escape at the notice in the bout, expected 130"
+expect_interrupted "Escape at the notice in the bout"
 expect_terminal_restored "shell before the run"
 [ "$(plugin_folder)" = card.cnf ] || fail "files after Escape at the notice in the bout: $(plugin_folder)"
 echo "PASS small_terminal"
