@@ -43,12 +43,13 @@ constexpr int kRescuedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 std::string WithoutPadding(std::string_view s) {
   std::string bytes;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const std::size_t close = s.find('>', i);
-    if (s.compare(i, 2, "$<") == 0 && close != std::string_view::npos) {
-      i = close;
-    } else {
-      bytes += s[i];
+    if (s.compare(i, 2, "$<") == 0) {
+      if (const std::size_t close = s.find('>', i); close != std::string_view::npos) {
+        i = close;
+        continue;
+      }
     }
+    bytes += s[i];
   }
   return bytes;
 }

@@ -21,14 +21,17 @@ expect_terminal_restored "second shell line"
 # The shell's lines as they were, where they were.
 [ "$(screen_text | head -n 2)" = "$(head -n 2 <<< "$shell_screen")" ] || fail "the shell's lines are not back as they were"
 
-# ansi has no alternate screen: the bout's lines go all the same.
-copy_examples
-tm send-keys -t e2e -l "export TERM=ansi"
-tm send-keys -t e2e Enter
-run_pugnora
-wait_for "Tale Of The Tape" || fail "no tale of the tape (ansi)"
-tm send-keys -t e2e C-c
-expect_interrupted "Ctrl+C (ansi)"
-wait_for '$' || fail "no prompt after Ctrl+C (ansi)"
-[ "$(screen_text | grep -v '^ *$')" = '$' ] || fail "the bout's lines stay after Ctrl+C (ansi)"
+# ansi and vt100 have no alternate screen: the bout's lines go all the same,
+# and nothing else is left (vt100's strings ask for delays, "$<50>").
+for type in ansi vt100; do
+  copy_examples
+  tm send-keys -t e2e -l "clear; export TERM=$type"
+  tm send-keys -t e2e Enter
+  run_pugnora
+  wait_for "Tale Of The Tape" || fail "no tale of the tape ($type)"
+  tm send-keys -t e2e C-c
+  expect_interrupted "Ctrl+C ($type)"
+  wait_for '$' || fail "no prompt after Ctrl+C ($type)"
+  [ "$(screen_text | grep -v '^ *$')" = '$' ] || fail "the bout's lines stay after Ctrl+C ($type)"
+done
 echo "PASS screen_back"
