@@ -286,7 +286,8 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
   }
   if (key == L'\n' || key == L'\r') return "\r";
   if (key == 127) return "\b";
-  // The bout itself takes q and Escape as any other key.
+  // Only the size notice takes q and Escape so; the bout takes them as any
+  // other key.
   if (tooSmall_ && (key == L'q' || key == 0x1b)) EndAsInterrupted();
   return Utf8Of(static_cast<char32_t>(key));
 }
