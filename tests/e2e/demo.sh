@@ -14,15 +14,17 @@ wait_for "Tale Of The Tape" || fail "no tale of the tape"
 tm send-keys -t e2e Space
 wait_for "LET'S GET IT ON!" || fail "no introduction"
 tm send-keys -t e2e f
-# Fast mode stops only at an announcement and at the closing wait.
-until screen_text | grep -q "demo-status="; do
+# Fast mode stops only at an announcement and at the closing wait. The
+# command line shown above names demo-status too, but not with a number.
+demo_ended() { screen_text | grep -qE '^demo-status=[0-9]+$'; }
+until demo_ended; do
   wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
-  if ! screen_text | grep -q "demo-status="; then tm send-keys -t e2e x; fi
+  demo_ended || tm send-keys -t e2e x
 done
 
 # The whole pane, wrapped lines joined.
 said=$(tm capture-pane -p -J -S - -t e2e)
-grep -qx "demo-status=0" <<< "$said" || fail "the demo ended with $(grep demo-status= <<< "$said")"
+grep -qx "demo-status=0" <<< "$said" || fail "the demo ended with $(grep -E '^demo-status=[0-9]+$' <<< "$said")"
 plugin=$WORK/zeb/plugin
 grep -qxF "The bout's transcript is $plugin/pugnora.txt. To watch the bout again:" <<< "$said" ||
   fail "the demo does not say where the transcript is"
