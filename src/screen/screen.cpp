@@ -101,6 +101,16 @@ void PrintLine(Bout& b, std::string_view text) {
   EndLine(b);
 }
 
+void ShowLine(Bout& b, std::string_view text) {
+  Write(b, text);
+  LineBreak(b);
+}
+
+void TellRoundHeading(Bout& b) {
+  if (!b.platform->Telling()) return;
+  b.platform->TellHeading(RoundCaption(b) + " (" + ClockText(std::floor(b.roundLength)) + ")");
+}
+
 void WriteCut(Bout& b, float row, float col, std::string_view text) {
   const float room = static_cast<float>(kColumns) + 1 - col;
   if (room < static_cast<float>(text.size())) text = text.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0);
@@ -150,6 +160,11 @@ void DrawPointsSoFar(Bout& b, float w) {
 
 }  // namespace
 
+std::string RoundCaption(const Bout& b) {
+  if (b.overtime == 1) return "Overtime";
+  return "Round" + PrintedForm(b.round) + "of" + NumberText(b.roundCount);
+}
+
 void DrawStatusBar(Bout& b) {
   TextScreen& screen = b.platform->screen;
   if (!screen.Drawing()) return;
@@ -165,11 +180,7 @@ void DrawStatusBar(Bout& b) {
     Write(b, Blanks(kColumns));
   }
   Locate(b, 1, 1);
-  if (b.overtime == 1) {
-    Write(b, "Overtime");
-  } else {
-    Write(b, "Round" + PrintedForm(b.round) + "of" + PrintedForm(b.roundCount));
-  }
+  Write(b, RoundCaption(b));
   LineBreak(b);
 
   const float w = MaxOf(static_cast<float>(f1.name.size()), static_cast<float>(f2.name.size()));
