@@ -40,6 +40,12 @@ int ScreenIndex(float v) {
 
 int Length(std::string_view s) { return static_cast<int>(s.size()); }
 
+// What the status area names the round by: "Round 2 of 3", or "Overtime".
+std::string RoundCaption(const Bout& b) {
+  if (b.overtime == 1) return "Overtime";
+  return "Round" + PrintedForm(b.round) + "of" + NumberText(b.roundCount);
+}
+
 // `n` characters of a row of them, none for a negative n.
 std::string_view RowPart(std::string_view row, int n) { return row.substr(0, n > 0 ? static_cast<std::size_t>(n) : 0); }
 
@@ -159,11 +165,6 @@ void DrawPointsSoFar(Bout& b, float w) {
 }
 
 }  // namespace
-
-std::string RoundCaption(const Bout& b) {
-  if (b.overtime == 1) return "Overtime";
-  return "Round" + PrintedForm(b.round) + "of" + NumberText(b.roundCount);
-}
 
 void DrawStatusBar(Bout& b) {
   TextScreen& screen = b.platform->screen;

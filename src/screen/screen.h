@@ -66,8 +66,6 @@ void WriteCut(Bout& b, float row, float col, std::string_view text);
 // else fighter 2's.
 float Widening(float v1, float v2, int slotWidth);
 
-// "Round 2 of 3", or "Overtime" in the overtime round.
-std::string RoundCaption(const Bout& b);
 void DrawStatusBar(Bout& b);
 // Prints the pieces, joined, as the next play-by-play line; refreshes the
 // status area, pauses and turns the page at row 23.
