@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "host_index.h"
 #include "making.h"
 #include "platform/file_platform.h"
+#include "platform/shown_text.h"
 
 namespace pugnora::card {
 
@@ -122,36 +124,54 @@ struct Options {
   std::string jsonFile;
   std::string output = "./card.cnf";
   bool json = false;
-  bool help = false;
+  StandardFlags flags;
 };
 
-int Error(std::ostream& err, const std::string& what, int status = kExitError) {
-  err << kProgram << what << '\n';
-  return status;
-}
+// Where the tool's texts go. An error line can quote the host's files or the
+// JSON (a name, a card line, a cause of the plugin's), so it is shown the
+// safe way for the terminal.
+struct Output {
+  std::ostream& out;
+  std::ostream& err;
+  bool utf8 = true;
+
+  int Error(const std::string& what, int status = kExitError) const {
+    err << kProgram << ShownText(what, utf8) << '\n';
+    return status;
+  }
+};
 
 std::string FoldersText(const HostFolders& f, bool card) {
   return card ? " (card " + f.cardPath + ", data " + f.dataDir + ")" : " (data " + f.dataDir + ")";
 }
 
-int Show(const Options& o, std::ostream& out, std::ostream& err) {
+// The JSON names moves and managers as the host's files do: those records
+// are read only for it.
+std::string ShownJson(const CardReading& reading, CardPlatform& platform) {
+  const std::map<int, std::string> lines = GivenLines(reading.content, SplitLines(platform, *platform.Card()));
+  HostIndex host(platform);
+  return PrettyJson(CardJson(reading, lines, host));
+}
+
+int Show(const Options& o, const Output& io) {
   CardPlatform platform(o.folders.dataDir);
   platform.SetCard(ReadCardFile(o.folders));
-  CardReading reading;
+  std::ostringstream text;
   try {
-    reading = ReadCard(platform);
+    const CardReading reading = ReadCard(platform);
+    if (o.json) {
+      text << ShownJson(reading, platform);
+    } else {
+      WriteCardText(text, reading, o.folders, io.utf8);
+    }
   } catch (const ProgramEnd& end) {
-    return Error(err, end.cause + FoldersText(o.folders, true), kExitRefused);
+    return io.Error(end.cause + FoldersText(o.folders, true), kExitRefused);
   }
-  if (o.json) {
-    out << PrettyJson(CardJson(reading, GivenLines(reading.content, SplitLines(platform, *platform.Card()))));
-  } else {
-    WriteCardText(out, reading, o.folders);
-  }
+  io.out << text.str();
   return kExitOk;
 }
 
-int Roster(const Options& o, std::ostream& out, std::ostream& err) {
+int Roster(const Options& o, const Output& io) {
   CardPlatform platform(o.folders.dataDir);
   HostIndex host(platform);
   std::ostringstream text;
@@ -159,12 +179,12 @@ int Roster(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.json) {
       text << PrettyJson(RosterJson(host));
     } else {
-      WriteRosterText(text, host);
+      WriteRosterText(text, host, io.utf8);
     }
   } catch (const ProgramEnd& end) {
-    return Error(err, end.cause + FoldersText(o.folders, false), kExitRefused);
+    return io.Error(end.cause + FoldersText(o.folders, false), kExitRefused);
   }
-  out << text.str();
+  io.out << text.str();
   return kExitOk;
 }
 
@@ -173,20 +193,20 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec);
 }
 
-int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+int Make(const Options& o, std::istream& in, const Output& io) {
   const bool fromInput = o.jsonFile == "-";
   const std::string source = fromInput ? "standard input" : o.jsonFile;
   if (!fromInput && o.output != "-" && SameFile(o.jsonFile, o.output)) {
-    return Error(err, "-o " + o.output + " is the JSON file itself; the card is never written over it");
+    return io.Error("-o " + o.output + " is the JSON file itself; the card is never written over it");
   }
   std::string text;
   if (fromInput) {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } else {
     std::error_code ec;
-    if (std::filesystem::is_directory(o.jsonFile, ec)) return Error(err, "cannot read " + o.jsonFile + ": it is a folder");
+    if (std::filesystem::is_directory(o.jsonFile, ec)) return io.Error("cannot read " + o.jsonFile + ": it is a folder");
     std::optional<std::string> file = ReadWholeFile(o.jsonFile);
-    if (!file) return Error(err, "cannot read " + o.jsonFile + ": " + std::strerror(errno));
+    if (!file) return io.Error("cannot read " + o.jsonFile + ": " + std::strerror(errno));
     text = std::move(*file);
   }
   std::string bytes;
@@ -198,21 +218,21 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
     CardPlatform platform(o.folders.dataDir);
     HostIndex host(platform);
     host.Counts();
-    bytes = MakeCard(ContentFromJson(json, host), platform);
+    bytes = MakeCard(RequestFromJson(json, host), platform, host);
   } catch (const CardError& e) {
     const std::string what = e.what();
-    return Error(err, what.rfind(source, 0) == 0 ? what : source + ": " + what);
+    return io.Error(what.rfind(source, 0) == 0 ? what : source + ": " + what);
   } catch (const ProgramEnd& end) {
-    return Error(err, end.cause + FoldersText(o.folders, false));
+    return io.Error(end.cause + FoldersText(o.folders, false));
   }
   if (o.output == "-") {
-    out << bytes << std::flush;
+    io.out << bytes;
     return kExitOk;
   }
   try {
     WriteWhole(o.output, bytes);
   } catch (const CardError& e) {
-    return Error(err, e.what());
+    return io.Error(e.what());
   }
   return kExitOk;
 }
@@ -221,7 +241,8 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
 CLI::App* AddCommand(CLI::App& app, const std::string& name, Options& o) {
   CLI::App* command = app.add_subcommand(name);
   command->set_help_flag();
-  command->add_flag("-h,--help", o.help)->disable_flag_override();
+  command->allow_extras();  // for ParseArguments to name
+  command->add_flag("-h,--help", o.flags.help)->disable_flag_override();
   return command;
 }
 
@@ -229,14 +250,12 @@ void AddData(CLI::App& command, Options& o) { command.add_option("--data", o.fol
 
 }  // namespace
 
-int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                bool utf8) {
   Options o;
+  const Output io{out, err, utf8};
   CLI::App app{"", "pugnora-card"};
-  app.set_help_flag();
-  app.add_flag("-h,--help", o.help)->disable_flag_override();
-  bool version = false;
-  app.add_flag("--version", version)->disable_flag_override();
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  SetUpCommandLine(app, o.flags);
   app.require_subcommand(0, 1);
 
   CLI::App* show = AddCommand(app, "show", o);
@@ -259,22 +278,22 @@ int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ost
                          }) != args.end();
   const std::string error = ParseArguments(app, args);
   const CLI::App* command = show->parsed() ? show : make->parsed() ? make : roster->parsed() ? roster : nullptr;
-  if (o.help || (helpAsked && !error.empty())) {
+  if (o.flags.help || (helpAsked && !error.empty())) {
     out << (command == show ? kShowHelp : command == make ? kMakeHelp : command == roster ? kRosterHelp : kHelp);
     return kExitOk;
   }
-  if (!error.empty()) return Error(err, error + " (see --help)");
-  if (version && command == nullptr) {
+  if (!error.empty()) return io.Error(error + " (see --help)");
+  if (o.flags.version && command == nullptr) {
     out << VersionLine("pugnora-card") << '\n';
     return kExitOk;
   }
-  if (command == nullptr) return Error(err, "a command is needed: show, make or roster (see --help)");
-  if (o.folders.cardPath.empty()) return Error(err, "--card needs a path (see --help)");
-  if (o.folders.dataDir.empty()) return Error(err, "--data needs a folder (see --help)");
-  if (command == show) return Show(o, out, err);
-  if (command == roster) return Roster(o, out, err);
-  if (o.output.empty()) return Error(err, "-o needs a path (see --help)");
-  return Make(o, in, out, err);
+  if (command == nullptr) return io.Error("a command is needed: show, make or roster (see --help)");
+  if (o.folders.cardPath.empty()) return io.Error("--card needs a path (see --help)");
+  if (o.folders.dataDir.empty()) return io.Error("--data needs a folder (see --help)");
+  if (command == show) return Show(o, io);
+  if (command == roster) return Roster(o, io);
+  if (o.output.empty()) return io.Error("-o needs a path (see --help)");
+  return Make(o, in, io);
 }
 
 }  // namespace pugnora::card
