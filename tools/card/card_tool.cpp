@@ -45,8 +45,8 @@ the plugin's own readers.
 data folder (default ../data). "pugnora-card COMMAND --help" tells more.
 
 Exit status: 0 when all is well; 1 when the plugin refuses the card or the
-host's files (show, roster); 2 for a bad command line and for every fault
-that keeps make from writing its card.
+host's files (show, roster), or standard output cannot be written; 2 for a
+bad command line and for every fault that keeps make from writing its card.
 )";
 
 const char* const kShowHelp = R"(Usage: pugnora-card show [--card PATH] [--data DIR] [--json]
@@ -79,18 +79,21 @@ prints; every key may be left out:
   "fighters": two objects with "name", "nickname", "hometown", "height",
       "build" (texts), "weight" (pounds, or a weight class below 10),
       "gender" (0 or 1), "endurance" (below 2000), "toughness" (below 500),
-      "style" (bits), "manager" (number or name, 0 for none) and "moves"
-      (up to 50 move numbers or names; 0 ends the list);
+      "style" (bits), "manager" (number or name, 0 for none), "moves"
+      (up to 50 move numbers or names; 0 ends the list) and "unlisted"
+      (true: the name may be one in no roster record);
   "referee": a text;
   "settings": "minutes", "rounds", "knockdownLimit" (0: none),
       "savedByBell" (true or false) and "rest" (after the fourth "@@");
   "lines": card lines written as given, by line number.
 
 Moves and managers given by name are looked up in the host's moves.dat and
-managers.dat, exactly as written. Left out, a text is empty, a number 0, a
-line the plugin does not read empty (0 where it must hold a number), and
-the settings are the plugin's own: 3 rounds of 1 minute, knockdown limit 3,
-no saving by the bell. The card made is read back by the plugin's own
+managers.dat, and a fighter's name in wrestlrs.dat, exactly as written; a
+name that is not there is refused with the nearest ones, unless the fighter
+is "unlisted". Left out, a text is empty, a number 0, a line the plugin does
+not read empty (0 where it must hold a number), and the settings are the
+plugin's own: 3 rounds of 1 minute, knockdown limit 3, no saving by the
+bell; the plugin's own checks judge the settings given. The card made is read back by the plugin's own
 readers before it is written and must give back every field.
 
   --data DIR      the host's data folder (default ../data)

@@ -1,5 +1,6 @@
 // pugnora-card: reads, writes and stages the plugin's match cards without
 // the host, with the plugin's own readers.
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -17,6 +18,12 @@ namespace {
 // with nothing for standard output does not need it.
 int WriteStandardOutput(const std::string& text, int status) {
   if (text.empty()) return status;
+  // Held whole in the stream's buffer, the text is written by the one flush
+  // that FinishStandardOutput checks, which keeps the system's reason for a
+  // failure. The buffer outlives the stream, which that closes.
+  static std::vector<char> buffer;
+  buffer.resize(text.size() + 1);  // a buffer filled to its end is written at once
+  std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
   std::cout << text;
   const std::string cause = pugnora::FinishStandardOutput();
   if (cause.empty()) return status;
