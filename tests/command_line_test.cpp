@@ -107,6 +107,10 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
       {{"--overtime", "accept"}, "--overtime requires --transcript"},
       {{"--replay", "b.replay", "--transcript", "--overtime", "accept"}, "--replay excludes --overtime"},
       {{"--bout", "3"}, "unknown option '--bout'"},
+      // A misspelt option gets the nearest one, when it is near enough.
+      {{"--sed", "3"}, "unknown option '--sed'; did you mean '--seed'?"},
+      {{"--transcrpit"}, "unknown option '--transcrpit'; did you mean '--transcript'?"},
+      {{"--replay=x", "--overtmie", "accept"}, "unknown option '--overtmie'; did you mean '--overtime'?"},
       {{"-x"}, "unknown option '-x'"},
       {{"--"}, "unknown option '--'"},
       {{"--", "--help"}, "unknown option '--'"},

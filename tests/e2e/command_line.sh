@@ -79,6 +79,7 @@ grep -qxE 'pugnora [0-9]+\.[0-9]+\.[0-9]+' "$WORK/written" || fail "--version pr
 # Standard error reaches the pane too: the one line is all that is written.
 cases=(
   "--frobnicate|unknown option '--frobnicate'"
+  "--trnascript|unknown option '--trnascript'; did you mean '--transcript'?"
   "card.cnf|unexpected argument 'card.cnf'"
   "--seed x|--seed: takes a whole number from 0 to 18446744073709551615, not 'x'"
   "--overtime accept|--overtime requires --transcript"
