@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual pages render with man, draw no warning from groff, have the
 # usual sections, and explain every option that --help names.
-#   man_pages.sh MAN_DIR PUGNORA PUGNORA_ODDS
+#   man_pages.sh MAN_DIR PUGNORA PUGNORA_ODDS PUGNORA_DOSBOX
 set -euo pipefail
 
 MAN_DIR=$(realpath "$1")
@@ -34,4 +34,5 @@ check_page() {
 
 check_page pugnora "$2" KEYS
 check_page pugnora-odds "$3"
+check_page pugnora-dosbox "$4"
 echo "PASS man pages"
