@@ -24,8 +24,8 @@ ESC_KEY         equ 1Bh
 
 start:
         cld
-        mov dx, msg_waiting
-        call print
+        mov si, msg_waiting
+        call print_line
         call make_request_id
         call write_request
         jc request_failed
@@ -59,8 +59,8 @@ finish:
         int 21h
 
 request_failed:
-        mov dx, msg_no_request
-        call print
+        mov si, msg_no_request
+        call print_line
         mov al, 1
         jmp finish
 
@@ -70,11 +70,11 @@ give_up:
         mov dx, name_request
         mov ah, 41h
         int 21h
-        mov dx, msg_withdrawn
+        mov si, msg_withdrawn
         jnc .said
-        mov dx, msg_given_up
+        mov si, msg_given_up
 .said:
-        call print
+        call print_line
         mov al, 1
         jmp finish
 
@@ -110,9 +110,11 @@ act_on_answer:
         jne not_an_answer
         ; SI: the cause
         call remove_answer
-        mov dx, msg_failed
-        call print
-        call print_line_at_si
+        push si
+        mov si, msg_failed
+        call print_part
+        pop si
+        call print_line
         mov al, 1
         jmp finish
 
@@ -124,20 +126,20 @@ bout_done:
 other_format:
         call remove_answer
         call remove_request
-        mov dx, msg_other_format
-        call print
+        mov si, msg_other_format
+        call print_part
         mov si, answer
-        call print_line_at_si
-        mov dx, msg_this_format
-        call print
+        call print_line
+        mov si, msg_this_format
+        call print_line
         mov al, 1
         jmp finish
 
 not_an_answer:
         call remove_answer
         call remove_request
-        mov dx, msg_not_answer
-        call print
+        mov si, msg_not_answer
+        call print_line
         mov al, 1
         jmp finish
 
@@ -259,26 +261,18 @@ wait_tick:
         pop es
         ret
 
-; Prints the zero-terminated text at DX on standard output.
-print:
-        push si
-        mov si, dx
-        xor cx, cx
-.count:
-        cmp byte [si], 0
-        je .write
-        inc si
-        inc cx
-        jmp .count
-.write:
+; Prints the text at SI up to its end (a zero) or its line end, and then a
+; line end (print_line) or nothing (print_part).
+print_line:
+        call print_part
+        mov dx, line_end
+        mov cx, 2
         mov bx, 1
         mov ah, 40h
         int 21h
-        pop si
         ret
-
-; Prints the text at SI up to its line end or its end, then a line end.
-print_line_at_si:
+print_part:
+        push si
         mov dx, si
         xor cx, cx
 .count:
@@ -296,20 +290,19 @@ print_line_at_si:
         mov bx, 1
         mov ah, 40h
         int 21h
-        mov dx, line_end
-        call print
+        pop si
         ret
 
 ; ---------------------------------------------------------------------------
-msg_waiting      db "pugnora: the bout is fought in the pugnora window; Esc gives up.", 13, 10, 0
-msg_no_request   db "pugnora: the request PUGNORA.REQ cannot be written in this folder.", 13, 10, 0
-msg_withdrawn    db "pugnora: given up; the request was withdrawn.", 13, 10, 0
-msg_given_up     db "pugnora: given up; the bout goes on in the pugnora window.", 13, 10, 0
+msg_waiting      db "pugnora: the bout is fought in the pugnora window; Esc gives up.", 0
+msg_no_request   db "pugnora: the request PUGNORA.REQ cannot be written in this folder.", 0
+msg_withdrawn    db "pugnora: given up; the request was withdrawn.", 0
+msg_given_up     db "pugnora: given up; the bout goes on in the pugnora window.", 0
 msg_failed       db "pugnora: the bout failed: ", 0
 msg_other_format db "pugnora: the bridge answered in another format: ", 0
-msg_this_format  db "pugnora: this program speaks pugnora-bridge 1; use the pugnora.com of the same pugnora.", 13, 10, 0
-msg_not_answer   db "pugnora: PUGNORA.ANS is not an answer of the bridge.", 13, 10, 0
-line_end         db 13, 10, 0
+msg_this_format  db "pugnora: this program speaks pugnora-bridge 1; use the pugnora.com of the same pugnora.", 0
+msg_not_answer   db "pugnora: PUGNORA.ANS is not an answer of the bridge.", 0
+line_end         db 13, 10
 
 name_request     db "PUGNORA.REQ", 0
 name_new_request db "PUGNORA.NEW", 0

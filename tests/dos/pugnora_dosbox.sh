@@ -35,23 +35,17 @@ chmod +x "$WORK/dosbox"
 
 # Without a plugin folder holding pugnora.com it refuses at once.
 status=0
-DOSBOX=$WORK/dosbox PUGNORA=$PUGNORA PUGNORA_COM=$STUB "$PUGNORA_DOSBOX" --host ZEB.BAT "$ZEB" 2> "$WORK/refused" ||
-  status=$?
+DOSBOX=$WORK/dosbox PUGNORA=$PUGNORA PUGNORA_COM=$STUB "$PUGNORA_DOSBOX" --host ZEB.BAT "$ZEB" 2> "$WORK/refused" || status=$?
 [ "$status" = 1 ] || fail "a plugin folder without pugnora.com was not refused (status $status)"
 grep -q 'holds no PUGNORA.EXE' "$WORK/refused" || fail "the refusal does not say why: $(cat "$WORK/refused")"
 
+# The shell in the pane, and so pugnora-dosbox, takes these from here.
+export DOSBOX=$WORK/dosbox PUGNORA PUGNORA_COM=$STUB
 start_shell
 tm send-keys -t e2e -l "clear; echo 'shell before pugnora-dosbox'"
 tm send-keys -t e2e Enter
 wait_for "shell before pugnora-dosbox" || fail "the shell did not answer"
-cat > "$WORK/start" << START
-DOSBOX='$WORK/dosbox' PUGNORA='$PUGNORA' PUGNORA_COM='$STUB' '$PUGNORA_DOSBOX' --install-stub --host ZEB.BAT '$ZEB' 2> '$WORK/stderr'
-echo \$? > '$WORK/status'
-START
-stty_before=$(pane_stty)
-modes_before=$(terminal_modes)
-tm send-keys -t e2e -l "sh '$WORK/start'"
-tm send-keys -t e2e Enter
+PUGNORA=$PUGNORA_DOSBOX run_pugnora_in "$WORK" --install-stub --host ZEB.BAT "$ZEB"
 
 wait_for "Tale Of The Tape" || fail "the host's bout did not start in the terminal"
 cmp -s "$STUB" "$ZEB/pugnora/PUGNORA.EXE" || fail "pugnora.com was not put into the plugin folder"
