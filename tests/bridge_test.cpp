@@ -135,11 +135,13 @@ TEST(BridgeRequest, IsReadOnlyInItsOwnFormat) {
       {"", "", "a request of another format, '': "},
       {"pugnora-bridge 10\r\nrequest 00000000\r\n", "", "a request of another format, 'pugnora-bridge 10': "},
       {"PUGNORA-BRIDGE 1\r\nrequest 00000000\r\n", "", "a request of another format"},
+      {"pugnora-bridge 1 with a very long tail of words beyond\r\n", "",
+       "a request of another format, 'pugnora-bridge 1 with a very long tail o...': "},
       {"pugnora-bridge 1\r\n", "", "not a request of pugnora.com: ''"},
       {"pugnora-bridge 1\r\nrequest 0002a16f\r\n", "", "not a request of pugnora.com: 'request 0002a16f'"},
       {"pugnora-bridge 1\r\nrequest 0002A16\r\n", "", "not a request of pugnora.com"},
       {"pugnora-bridge 1\r\nrequest 0002A16F0\r\n", "", "not a request of pugnora.com"},
-      {"pugnora-bridge 1\r\nrequest\x01\r\n", "", "not a request of pugnora.com: 'request?'"},
+      {"pugnora-bridge 1\r\nrequest\x01\r\n", "", "not a request of pugnora.com: 'request\\x01'"},
   };
   for (const RequestCase& c : cases) {
     const Request request = ReadRequest(c.text);

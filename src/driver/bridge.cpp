@@ -11,6 +11,7 @@
 
 #include "platform/file_platform.h"
 #include "platform/platform.h"
+#include "platform/shown_text.h"
 
 namespace pugnora {
 
@@ -39,12 +40,10 @@ bool IsId(std::string_view id) {
          });
 }
 
-// A line of the other side, shown as printable ASCII only.
+// A line of the other side, in printable ASCII: it is shown on the DOS
+// screen too.
 std::string Quoted(std::string_view line) {
-  std::string shown = "'";
-  for (char c : line.substr(0, kQuotedMax)) shown += (c >= ' ' && c <= '~') ? c : '?';
-  if (line.size() > kQuotedMax) shown += "...";
-  return shown + "'";
+  return "'" + ShownText(line.substr(0, kQuotedMax), false) + (line.size() > kQuotedMax ? "...'" : "'");
 }
 
 [[noreturn]] void EndWith(const std::string& name, int error) {
@@ -98,7 +97,7 @@ std::optional<std::string> TakeRequest(const std::string& folder) {
     EndWith(kRequestFile, errno);
   }
   std::optional<std::string> text = ReadWholeFile(taken);
-  if (!text) EndWith(kTakenRequestFile, errno);
+  if (!text) throw ProgramEnd{1, std::string(kTakenRequestFile) + ": cannot be read"};
   if (::unlink(taken.c_str()) != 0) EndWith(kTakenRequestFile, errno);
   return text;
 }
