@@ -61,4 +61,5 @@ done
 [ "$(head -c 1 "$ZEB/RC.TXT")" = 0 ] || fail "the host saw errorlevel $(cat "$ZEB/RC.TXT"): $(cat "$ZEB/STUB.TXT")"
 cmp "$ZEB/pugnora/plugin.win" "$ZEB/HOST.WIN" || fail "the host did not read the bout's plugin.win"
 expect_terminal_restored "shell before pugnora-dosbox"
+[ ! -s "$WORK/stderr" ] || fail "pugnora-dosbox wrote to standard error: $(cat "$WORK/stderr")"
 echo "PASS pugnora-dosbox"
