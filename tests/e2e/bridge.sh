@@ -2,8 +2,8 @@
 # pugnora --bridge on the terminal: it shows that it waits for the host,
 # fights a requested bout on this terminal paced by keys as a run started
 # in the folder would, answers, and waits again; a bout that fails shows the
-# version box and is answered with its cause; q while it waits ends it with
-# the terminal as it was.
+# version box and is answered with its cause; q while it waits ends it, and
+# so does Ctrl+C, with the terminal as it was.
 source "$(dirname "$0")/common.bash" bridge "$@"
 
 # A request as pugnora.com makes it: whole, under its name at once.
@@ -77,4 +77,15 @@ status=$(wait_exit)
 [ "$status" = 0 ] || fail "q ended the bridge with status $status"
 expect_terminal_restored "shell before the bridge"
 [ ! -s "$WORK/stderr" ] || fail "the bridge wrote to standard error: $(cat "$WORK/stderr")"
+
+# Ctrl+C ends it too, with the terminal given back.
+tm send-keys -t e2e -l "clear; echo 'shell before Ctrl+C'"
+tm send-keys -t e2e Enter
+wait_for "shell before Ctrl+C" || fail "the shell did not answer"
+run_pugnora --bridge
+wait_for "Waiting for ZEB to ask for a bout in the plugin folder" || fail "no waiting screen"
+tm send-keys -t e2e C-c
+status=$(wait_exit)
+[ "$status" = 130 ] || fail "Ctrl+C ended the bridge with status $status"
+expect_terminal_restored "shell before Ctrl+C"
 echo "PASS bridge"
