@@ -186,7 +186,9 @@ TEST_F(BridgeFolder, CardsWrittenAtTheSameTimeAreRefusedAndKept) {
   ASSERT_TRUE(ServeNextRequest(Folder(), recording.Side()));
   EXPECT_EQ(recording.fights, 0);
   const std::string answer = Answer();
-  EXPECT_TRUE(answer.starts_with("pugnora-bridge 1\r\nbout 00000001 failed\r\nseveral cards written at the same time (")) << answer;
+  EXPECT_TRUE(answer.starts_with(
+      "pugnora-bridge 1\r\nbout 00000001 failed\r\nseveral cards written at the same time ("))
+      << answer;
   EXPECT_EQ(Names(), (std::vector<std::string>{"Card.Cnf", kAnswerFile, "card.cnf"}));
 }
 

@@ -60,8 +60,8 @@ Request ReadRequest(std::string_view text) {
   const std::vector<std::string_view> lines = LinesOf(text);
   Request request;
   if (lines.empty() || lines[0] != kBridgeFormat) {
-    request.refusal = "a request of another format, " + Quoted(lines.empty() ? "" : lines[0]) + ": this bridge speaks " +
-                      std::string(kBridgeFormat) + "; use the pugnora.com of this pugnora";
+    request.refusal = "a request of another format, " + Quoted(lines.empty() ? "" : lines[0]) +
+                      ": this bridge speaks " + std::string(kBridgeFormat) + "; use the pugnora.com of this pugnora";
     return request;
   }
   constexpr std::string_view kWord = "request ";

@@ -148,7 +148,8 @@ int BridgeWithoutTerminal(const PluginCommandLine& c, const std::string& folder,
   };
   side.fight = [&] {
     std::string cause;
-    const int status = RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause, folder);
+    const int status =
+        RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause, folder);
     return BoutOutcome{status == 0, cause};
   };
   side.say("waiting for ZEB in " + shown);
