@@ -48,6 +48,30 @@ TEST(PluginCommandLine, SeedReplayTranscriptAndOvertime) {
   }
 }
 
+// The bridge's folder may be left out, before another option too; its
+// bouts take the options of a run.
+TEST(PluginCommandLine, TheBridgeAndItsFolder) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* folder;
+    bool transcript;
+  } cases[] = {
+      {{"--bridge"}, "", false},
+      {{"--bridge", "zeb/pugnora"}, "zeb/pugnora", false},
+      {{"--bridge=zeb/pugnora"}, "zeb/pugnora", false},
+      {{"--bridge", "--transcript", "--seed", "1"}, "", true},
+      {{"--bridge", "plugin", "--transcript", "--seed", "1", "--overtime", "accept"}, "plugin", true},
+  };
+  for (const Case& c : cases) {
+    const PluginCommandLine read = ReadPluginCommandLine(c.args);
+    EXPECT_EQ(read.error, "") << c.args.size();
+    EXPECT_TRUE(read.bridge) << c.args.size();
+    EXPECT_EQ(read.bridgeFolder, c.folder) << c.args.size();
+    EXPECT_EQ(read.transcript, c.transcript) << c.args.size();
+  }
+  EXPECT_FALSE(ReadPluginCommandLine({"--transcript"}).bridge);
+}
+
 TEST(PluginCommandLine, TheFlags) {
   struct Case {
     std::vector<std::string> args;
@@ -106,6 +130,8 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
       {{"--seed", "3", "--replay", "b.replay"}, "--seed excludes --replay"},
       {{"--overtime", "accept"}, "--overtime requires --transcript"},
       {{"--replay", "b.replay", "--transcript", "--overtime", "accept"}, "--replay excludes --overtime"},
+      {{"--bridge", "zeb/pugnora", "--replay", "b.replay"}, "--replay excludes --bridge"},
+      {{"--bridge", "a", "b"}, "unexpected argument 'b'"},
       {{"--bout", "3"}, "unknown option '--bout'"},
       // A misspelt option gets the nearest one, when it is near enough.
       {{"--sed", "3"}, "unknown option '--sed'; did you mean '--seed'?"},

@@ -15,10 +15,13 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   CLI::Option* replay = AddText(app, "--replay", "FILE", "a file", c.replayPath);
   CLI::Option* transcript = app.add_flag("--transcript", c.transcript)->disable_flag_override();
   CLI::Option* overtime = AddOvertimeAnswer(app, c.acceptOvertime);
+  CLI::Option* bridge = app.add_option("--bridge", c.bridgeFolder)->type_name("[FOLDER]")->expected(0, 1);
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
+  bridge->excludes(replay);
   c.error = ParseArguments(app, args, c.flags.help);
+  c.bridge = bridge->count() > 0;
   return c;
 }
 
@@ -26,6 +29,7 @@ std::string PluginHelpText() {
   return R"(Usage: pugnora [--seed S]
        pugnora --transcript [--seed S] [--overtime accept|decline]
        pugnora --replay FILE [--transcript]
+       pugnora --bridge [FOLDER] [--seed S] [--transcript [--overtime accept|decline]]
        pugnora -h | --help | --version
 
 Fights one boxing-style bout for ZEB, the wrestling-promotion simulator,
@@ -65,6 +69,13 @@ Options:
                shows the bout of a replay again as it was fought, from any
                folder, reading and writing nothing; with --transcript it
                prints the bout's transcript instead
+  --bridge [FOLDER]
+               for ZEB in DOSBox, whose plugin folder FOLDER (default the
+               current one) holds pugnora.com under the name ZEB starts:
+               waits for ZEB to ask for a bout, fights it in FOLDER as a run
+               started there would, then waits for the next; q quits while
+               it waits; with --transcript the bouts are fought without a
+               terminal, their transcripts on standard output
   -h, --help   print this help and exit
   --version    print the version and exit
 

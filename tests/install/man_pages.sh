@@ -2,7 +2,7 @@
 # The manual pages render with man, draw no warning from groff, have the
 # usual sections, explain every option that --help names and refer to each
 # other.
-#   man_pages.sh MAN_DIR PUGNORA PUGNORA_ODDS
+#   man_pages.sh MAN_DIR PUGNORA PUGNORA_ODDS PUGNORA_DOSBOX
 set -euo pipefail
 
 MAN_DIR=$(realpath "$1")
@@ -35,9 +35,10 @@ check_page() {
 
 check_page pugnora "$2" KEYS
 check_page pugnora-odds "$3"
+check_page pugnora-dosbox "$4"
 
-# Each of the three installed pages names the other two under SEE ALSO.
-programs="pugnora pugnora-odds pugnora-card"
+# Each of the installed pages names the others under SEE ALSO.
+programs="pugnora pugnora-odds pugnora-card pugnora-dosbox"
 for page in $programs; do
   see_also=$(man -P cat -l "$MAN_DIR/$page.1" 2> /dev/null | awk '/^SEE ALSO$/ { on = 1; next } on && /^[A-Z]/ { on = 0 } on')
   for other in $programs; do
