@@ -20,49 +20,6 @@ constexpr std::uint64_t kMaxBoutNumber = 2 * kMaxBouts - 1;
 // More threads than any machine has cores would only add switching.
 constexpr std::uint64_t kMaxThreads = 1024;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Digits only, at least one.
-bool IsDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
-
-// Digits, and a point with more digits after them or not: "1", "1.5".
-bool IsDecimal(std::string_view text) {
-  const std::size_t point = text.find('.');
-  return point == std::string_view::npos ? IsDigits(text)
-                                         : IsDigits(text.substr(0, point)) && IsDigits(text.substr(point + 1));
-}
-
-// "NAME=A..B" or "NAME=A..B:STEP" with whole numbers A <= B and STEP >= 1,
-// giving at most kMaxSweepValues values; nothing when `text` is not one.
-std::optional<Sweep> ParseSweep(const std::string& text) {
-  const std::size_t equals = text.find('=');
-  if (equals == std::string::npos) return std::nullopt;
-  Sweep sweep;
-  const std::string name = text.substr(0, equals);
-  const auto setting =
-      std::find_if(kSweepable.begin(), kSweepable.end(), [&name](Setting s) { return SweepOptionName(s) == name; });
-  if (setting == kSweepable.end()) return std::nullopt;
-  sweep.setting = *setting;
-
-  std::string_view range = std::string_view(text).substr(equals + 1);
-  const std::size_t colon = range.find(':');
-  if (colon != std::string_view::npos) {
-    const auto step = WholeNumber(range.substr(colon + 1));
-    if (!step || *step == 0) return std::nullopt;
-    sweep.step = *step;
-    range = range.substr(0, colon);
-  }
-  const std::size_t dots = range.find("..");
-  if (dots == std::string_view::npos) return std::nullopt;
-  const auto first = WholeNumber(range.substr(0, dots));
-  const auto last = WholeNumber(range.substr(dots + 2));
-  if (!first || !last || *first > *last) return std::nullopt;
-  sweep.first = *first;
-  sweep.last = *last;
-  if ((sweep.last - sweep.first) / sweep.step >= kMaxSweepValues) return std::nullopt;
-  return sweep;
-}
-
 // An option giving setting `s` for a what-if: a text that `good` accepts,
 // stored as the field of the settings line `field` makes of it.
 void AddWhatIf(CLI::App& app, Setting s, const std::string& typeName, const std::string& takes,
@@ -137,13 +94,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   app.add_flag("--json", options.json)->disable_flag_override();
   AddWhatIfs(app, options.whatIf);
   app.add_option_function<std::string>("--sweep",
-                                       [&options](const std::string& value) { options.sweep = ParseSweep(value); })
+                                       [&options](const std::string& value) { ReadSweep(value, options.sweep.emplace()); })
       ->type_name("NAME=A..B[:STEP]")
       ->check(Check([](const std::string& value) {
-        return ParseSweep(value) ? std::string()
-                                 : "takes rounds=A..B, minutes=A..B or knockdown-limit=A..B, whole numbers A <= B, "
-                                   "and :STEP of 1 or more, at most " +
-                                       std::to_string(kMaxSweepValues) + " values, not " + Quoted(value);
+        Sweep sweep;
+        return ReadSweep(value, sweep);
       }));
   AddWholeNumber(app, "--bout", "K", 1, kMaxBoutNumber, [&options](std::uint64_t k) { options.bout = k; });
   AddText(app, "--replay", "FILE", "a file", options.replayPath);

@@ -130,7 +130,7 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
       {R"({"referee": "Ref \"Iron\" Reilly"})",
        ".referee: holds a double quote, which the referee's card line cannot hold and read back whole"},
       {R"({"settings": {"rounds": 10000}})",
-       ".settings: the plugin refuses them (card.cnf: the match asks for 10000.000000 rounds, more than 9998)"},
+       ".settings: the plugin refuses them (card.cnf: the match asks for 10000 rounds, more than 9998)"},
       {R"({"settings": {"rounds": 0}})", ".settings.rounds: 0 is outside 1 to 16777216"},
       {R"({"settings": {"minutes": 0}})", ".settings.minutes: 0 minutes: a round must last longer than 0"},
       {R"({"settings": {"minutes": 1e37}})",

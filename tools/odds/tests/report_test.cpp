@@ -47,7 +47,7 @@ TEST(WriteJson, ExactlyTheCountsAsOneObject) {
   std::ostringstream out;
   WriteJson(out, SampleReport());
   EXPECT_EQ(out.str(),
-            "{\"bouts\":10,\"seed\":42,\"threads\":4,\"firstBout\":1,\"lastBout\":10,"
+            "{\"bouts\":10,\"seed\":42,\"seedText\":\"42\",\"threads\":4,\"firstBout\":1,\"lastBout\":10,"
             "\"match\":\"0123456789abcdef0123456789abcdef\",\"overtime\":\"decline\","
             "\"settings\":{\"minutes\":1,\"rounds\":3,\"knockdownLimit\":3,\"savedByBell\":false},"
             "\"fighters\":["
@@ -108,7 +108,7 @@ TEST(WriteJson, RoundsWithoutAnEndingBetweenOthersAreListedAsZero) {
 TEST(WriteSweepJson, OneRunALine) {
   SweepReport sweep;
   sweep.setting = Setting::KnockdownLimit;
-  sweep.runs = {{0, SampleReport()}, {4, SampleReport()}};
+  sweep.runs = {{"0", SampleReport()}, {"4", SampleReport()}};
   std::ostringstream run;
   WriteJson(run, SampleReport());
   const std::string members = run.str().substr(1, run.str().size() - 2);  // without "{" and the line end
