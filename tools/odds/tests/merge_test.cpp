@@ -121,6 +121,113 @@ TEST(Merge, SweepsMergeValueByValue) {
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(Counts(merged["runs"][k]), Counts(one["runs"][k])) << k;
 }
 
+// Without --json the merge prints the table a run over all the bouts
+// prints, but for the speed, which is the shards'.
+TEST(Merge, WithoutJsonPrintsTheTableOfTheRun) {
+  HostFolder folder;
+  auto args = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = On(folder, {"--seed", "9", "--threads", "2"});
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::string a = Shard(In(folder, "a.json"), args({"--bouts", "120", "--json"}));
+  const std::string b = Shard(In(folder, "b.json"), args({"--bouts", "80", "--first-bout", "121", "--json"}));
+  const ToolRun one = RunTool(args({"--bouts", "200"}));
+  const ToolRun merged = RunTool({"--merge", b, a});
+  ASSERT_EQ(merged.status, kExitOk) << merged.err;
+  EXPECT_EQ(merged.err, "");
+  const auto withoutSpeed = [](const std::string& table) { return table.substr(0, table.rfind("\n\n")); };
+  EXPECT_EQ(withoutSpeed(merged.out), withoutSpeed(one.out));
+  EXPECT_NE(merged.out.find("\n200 bouts, seed 9, 2 threads\n"), std::string::npos) << merged.out;
+  EXPECT_NE(merged.out.rfind(" bouts per second ("), std::string::npos) << merged.out;
+
+  const std::string sweepA = Shard(In(folder, "sa.json"), args({"--bouts", "50", "--sweep", "rounds=1..2", "--json"}));
+  const std::string sweepB = Shard(In(folder, "sb.json"),
+                                   args({"--bouts", "50", "--first-bout", "51", "--sweep", "rounds=1..2", "--json"}));
+  const ToolRun sweep = RunTool(args({"--bouts", "100", "--sweep", "rounds=1..2"}));
+  const ToolRun mergedSweep = RunTool({"--merge", sweepA, sweepB});
+  ASSERT_EQ(mergedSweep.status, kExitOk) << mergedSweep.err;
+  EXPECT_EQ(withoutSpeed(mergedSweep.out), withoutSpeed(sweep.out));
+}
+
+// Minutes swept in fractions are fought as --minutes gives them, and their
+// shards merge value by value.
+TEST(Merge, SweepsOfFractionalMinutesMergeValueByValue) {
+  HostFolder folder;
+  auto args = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = On(folder, {"--seed", "12", "--sweep", "minutes=0.5..1.5:0.25", "--json"});
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::string a = Shard(In(folder, "a.json"), args({"--bouts", "40"}));
+  const std::string b = Shard(In(folder, "b.json"), args({"--bouts", "60", "--first-bout", "41"}));
+  const nlohmann::json one = JsonOf(args({"--bouts", "100"}));
+  const nlohmann::json merged = JsonOf({"--merge", a, b, "--json"});
+  const std::vector<nlohmann::json> values = {0.5, 0.75, 1, 1.25, 1.5};
+  ASSERT_EQ(merged["runs"].size(), values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    EXPECT_EQ(merged["runs"][k]["value"], values[k]) << k;
+    EXPECT_EQ(Counts(merged["runs"][k]), Counts(one["runs"][k])) << k;
+    nlohmann::json plain = one["runs"][k];
+    plain.erase("value");
+    const std::string minutes = k == 2 ? "1" : values[k].dump();
+    EXPECT_EQ(Counts(plain), Counts(JsonOf(On(folder, {"--seed", "12", "--minutes", minutes, "--bouts", "100",
+                                                        "--json"}))))
+        << minutes;
+  }
+}
+
+// Counts without a bound add up within 64 bits or are refused, naming the
+// file that would pass it.
+TEST(Merge, SumsBeyond64BitsAreRefused) {
+  HostFolder folder;
+  const std::string a = Shard(In(folder, "a.json"), On(folder, {"--seed", "3", "--bouts", "20", "--json"}));
+  const std::string b =
+      Shard(In(folder, "b.json"), On(folder, {"--seed", "3", "--bouts", "20", "--first-bout", "21", "--json"}));
+  struct Case {
+    std::function<void(nlohmann::json&)> spoil;
+    std::string key;
+  } cases[] = {
+      {[](nlohmann::json& j) { j["punchesLanded"][1] = std::uint64_t{18446744073709551615u}; },
+       "\"punchesLanded\" of fighter 2"},
+      {[](nlohmann::json& j) { j["fighters"][0]["cardsOut"] = std::uint64_t{18446744073709551615u}; },
+       "fighter 1: \"cardsOut\""},
+  };
+  const nlohmann::json good = nlohmann::json::parse(std::ifstream(b));
+  for (const Case& c : cases) {
+    nlohmann::json spoiled = good;
+    c.spoil(spoiled);
+    std::ofstream(b, std::ios::trunc) << spoiled.dump();
+    ExpectOneErrorLine(RunTool({"--merge", a, b}), kExitOptions,
+                       "pugnora-odds: --merge: " + b + ": " + c.key +
+                           " added to the other files' is beyond 18446744073709551615");
+  }
+}
+
+// A shard whose fighter won ten times the bouts it fought, or with a key
+// given twice, is refused naming the file and the key.
+TEST(Merge, ImpossibleShardsAreRefusedNamingTheFileAndTheKey) {
+  HostFolder folder;
+  const std::string a = Shard(In(folder, "a.json"), On(folder, {"--seed", "3", "--bouts", "20", "--json"}));
+  std::string text;
+  {
+    std::ifstream in(a);
+    std::getline(in, text);
+  }
+  const std::string wins = "\"wins\":";
+  const std::size_t at = text.find(wins);
+  ASSERT_NE(at, std::string::npos);
+  const std::string tenfold = In(folder, "tenfold.json");
+  std::ofstream(tenfold) << text.substr(0, at) + wins + "200" + text.substr(text.find(',', at));
+  const std::string twice = In(folder, "twice.json");
+  std::ofstream(twice) << text.substr(0, at) + wins + "432," + wins + "999999" + text.substr(text.find(',', at));
+  const std::string prefix = ": not the JSON of a run or a sweep: ";
+  ExpectOneErrorLine(RunTool({"--merge", tenfold}), kExitOptions,
+                     "pugnora-odds: --merge: " + tenfold + prefix + "fighter 1: \"wins\" is 200, more than the 20 bouts");
+  ExpectOneErrorLine(RunTool({"--merge", twice}), kExitOptions,
+                     "pugnora-odds: --merge: " + twice + prefix + "\"fighters\": \"wins\" is given twice");
+}
+
 TEST(Merge, FilesThatAreNotShardsOfOneRunAreRefused) {
   HostFolder folder;
   Card other;
