@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the loading of a match (the card and every host file), the
-# plugin's whole run on it, and the reading of a replay with the bout fought
-# again from it, for FUZZ_SECONDS in all (a minute unless set), a share of
-# it each: builds the libFuzzer targets with clang in build-fuzz, seeds them
-# from tests/fuzz/corpus, the example files and a replay of the example
-# bout, and exits non-zero when a fuzzer finds a crash, a hang, a bout that
+# plugin's whole run on it, the reading of a replay with the bout fought
+# again from it, and the reading and merging of the odds tool's shards, for
+# FUZZ_SECONDS in all (a minute unless set), a share of it each: builds the
+# libFuzzer targets with clang in build-fuzz, seeds them from
+# tests/fuzz/corpus and tests/fuzz/shard-corpus, the example files, a replay
+# of the example bout and the odds tool's JSON of the example card, and exits non-zero when a fuzzer finds a crash, a hang, a bout that
 # does not end or a sanitizer report. Without clang or its libFuzzer runtime
 # it skips and exits 0.
 set -euo pipefail
@@ -32,20 +33,24 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPUGNORA_FUZZ=ON -DPUGNORA_BENCHMARKS=OFF -DPUGNORA_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-targets=(hostdata_fuzz wholerun_fuzz replay_fuzz)
-cmake --build "$build" --target "${targets[@]}" pugnora
+targets=(hostdata_fuzz wholerun_fuzz replay_fuzz shard_fuzz)
+cmake --build "$build" --target "${targets[@]}" pugnora pugnora-odds
 
 # The seeds of the match targets: the checked-in ones (matches made to reach
 # the edges: long and many rounds, huge and negative ratings and move
 # values, names at the 80-column edge; and the inputs of past findings), and
 # the example match, cut into pieces in the order the targets read them.
 # The replay target starts from the replay of a bout of the example card,
-# fought without a terminal in a copy of its folders. Each target grows a
-# corpus of its own from its seeds.
+# fought without a terminal in a copy of its folders. The shard target
+# starts from the checked-in shards (edge numbers, a hostile name, a key
+# given twice) and from the JSON of runs, shards and a sweep of the example
+# card, two shards of one run to an input. Each target grows a corpus of
+# its own from its seeds.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/match" "$seeds/replay"
+mkdir -p "$seeds/match" "$seeds/replay" "$seeds/shard"
 cp tests/fuzz/corpus/* "$seeds/match"/
+cp tests/fuzz/shard-corpus/* "$seeds/shard"/
 {
   cat examples/plugin/card.cnf
   for f in plgcvrs.dat wrestlrs.dat wrestlrs.idx zeb.inf moves.dat moves.idx managers.dat managers.idx; do
@@ -57,6 +62,16 @@ cp -r examples/plugin examples/data "$bout"/
 program="$PWD/$build/pugnora"
 (cd "$bout/plugin" && "$program" --transcript --seed 1 </dev/null >/dev/null)
 cp "$bout/plugin/pugnora.replay" "$seeds/replay/example.replay"
+odds="$PWD/$build/tools/odds/pugnora-odds"
+(
+  cd "$bout/plugin"
+  "$odds" --bouts 40 --seed 3 --json >"$seeds/shard/example-run"
+  {
+    "$odds" --bouts 20 --seed 3 --sweep rounds=1..3 --json
+    printf '\036'
+    "$odds" --bouts 20 --first-bout 21 --seed 3 --sweep rounds=1..3 --json
+  } >"$seeds/shard/example-sweep-shards"
+)
 
 # The fuzzer's progress lines go to a log; only its summary, or on a finding
 # the end of the log, is shown. The targets share the time.
@@ -67,7 +82,11 @@ if ((share < 1)); then share=1; fi
 for target in "${targets[@]}"; do
   corpus="$build/corpus/${target%_fuzz}"
   mkdir -p "$corpus"
-  if [ "$target" = replay_fuzz ]; then cp "$seeds/replay"/* "$corpus"/; else cp "$seeds/match"/* "$corpus"/; fi
+  case $target in
+    replay_fuzz) cp "$seeds/replay"/* "$corpus"/ ;;
+    shard_fuzz) cp "$seeds/shard"/* "$corpus"/ ;;
+    *) cp "$seeds/match"/* "$corpus"/ ;;
+  esac
   log="$build/$target.log"
   echo "== $target, $share s =="
   if ! "$build/tests/fuzz/$target" -max_total_time="$share" -timeout=30 -rss_limit_mb=2048 \

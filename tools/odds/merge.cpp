@@ -69,12 +69,16 @@ class Members {
     return span;
   }
 
-  // A setting: a number, or null for one that JSON cannot hold.
+  // A setting: a number a float holds, or null for one that JSON cannot.
   float SettingValue(const std::string& key) {
     const Json& value = Take(key);
     if (value.is_null()) return std::numeric_limits<float>::quiet_NaN();
     if (!value.is_number()) throw NotOdds(Where() + Quoted(key) + " is not a number");
-    return value.get<float>();
+    const double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+      throw NotOdds(Where() + Quoted(key) + " is beyond the numbers a setting can be");
+    }
+    return static_cast<float>(number);
   }
 
   bool Flag(const std::string& key) {
@@ -366,7 +370,7 @@ std::string ReadValue(Members& m, Setting setting) {
   const Json& value = m.Take("value");
   if (setting != Setting::Minutes || !value.is_number_float()) return std::to_string(m.CountOf(value, "value"));
   const double minutes = value.get<double>();
-  if (!std::isfinite(minutes) || minutes < 0) throw NotOdds(m.Where() + "\"value\" is not a number of minutes");
+  if (!std::isfinite(minutes) || std::signbit(minutes)) throw NotOdds(m.Where() + "\"value\" is not a number of minutes");
   char buffer[32];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, minutes);
   return std::string(buffer, written.ptr);

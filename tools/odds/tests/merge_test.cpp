@@ -377,6 +377,8 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
        "\"endRound\" has a round \"10000\""},
       {"a settings text", [](nlohmann::json& j) { j["settings"]["minutes"] = "1"; },
        "settings: \"minutes\" is not a number"},
+      {"a setting no float holds", [](nlohmann::json& j) { j["settings"]["rounds"] = 1e39; },
+       "settings: \"rounds\" is beyond the numbers a setting can be"},
       {"a pair of three", [](nlohmann::json& j) { j["knockdowns"].push_back(1); }, "\"knockdowns\" is not a pair"},
       {"no first bouts", [](nlohmann::json& j) { j.erase("firstBouts"); }, "\"firstBouts\" is missing"},
       {"a first bout before the range", [](nlohmann::json& j) { j["firstBouts"]["draw"] = 5; },
