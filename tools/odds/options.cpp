@@ -215,9 +215,10 @@ by value. It reads the seed from "seedText" when there is one (a "seed"
 that disagrees is refused) and checks every file as counts: whole, not
 negative, within its bouts, adding up as a run's do (wins and ways of
 winning, draws, injuries, the rounds bouts ended in), "seconds" finite and
-not negative, no key given twice, the sums of the files within 64 bits. The merged counts are those of one run over all the bouts, the
-first bouts the lowest of the shards'; its "seconds" are the shards' added
-up, "boutsPerSecond" follows from them, and "threads" is the most any shard
+not negative, no key given twice, the sums of the files within 64 bits.
+The merged counts are those of one run over all the bouts, the first bouts
+the lowest of the shards'; its "seconds" are the shards' added up,
+"boutsPerSecond" follows from them, and "threads" is the most any shard
 fought on.
 
 Exit status: 0 after a run, a bout or a merge, 1 when the host files or a
