@@ -63,14 +63,15 @@ program="$PWD/$build/pugnora"
 (cd "$bout/plugin" && "$program" --transcript --seed 1 </dev/null >/dev/null)
 cp "$bout/plugin/pugnora.replay" "$seeds/replay/example.replay"
 odds="$PWD/$build/tools/odds/pugnora-odds"
+shards="$PWD/$seeds/shard"
 (
   cd "$bout/plugin"
-  "$odds" --bouts 40 --seed 3 --json >"$seeds/shard/example-run"
+  "$odds" --bouts 40 --seed 3 --json >"$shards/example-run"
   {
     "$odds" --bouts 20 --seed 3 --sweep rounds=1..3 --json
     printf '\036'
     "$odds" --bouts 20 --first-bout 21 --seed 3 --sweep rounds=1..3 --json
-  } >"$seeds/shard/example-sweep-shards"
+  } >"$shards/example-sweep-shards"
 )
 
 # The fuzzer's progress lines go to a log; only its summary, or on a finding

@@ -2,9 +2,7 @@
 // written is a failure with its cause, and text from the card reaches the
 // terminal only as safe characters.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tool_run.h"
@@ -13,26 +11,10 @@ namespace pugnora::odds {
 namespace {
 
 using testing::Card;
+using testing::Command;
+using testing::RunCommand;
 using testing::GenericFighter;
 using testing::HostFolder;
-
-struct Outcome {
-  int status = -1;
-  std::string text;  // what the command wrote to the pipe
-};
-
-// A shell command's exit status, with what it wrote where it sends it to
-// the pipe (its standard error, for "2>&1 >/dev/full").
-Outcome Shell(const std::string& command) {
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.text.append(buffer, n);
-  const int status = pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
 
 std::string Tool(const HostFolder& folder, const std::string& options) {
   return std::string(PUGNORA_ODDS_BINARY) + " --card '" + folder.CardPath() + "' --data '" + folder.DataDir() + "' " +
@@ -42,7 +24,7 @@ std::string Tool(const HostFolder& folder, const std::string& options) {
 TEST(OddsToolBinary, AReportThatCannotBeWrittenEndsWithStatusOneAndItsCause) {
   HostFolder folder;
   const std::string shard = (folder.Root() / "a.json").string();
-  ASSERT_EQ(Shell(Tool(folder, "--bouts 20 --seed 2 --json >'" + shard + "'")).status, 0);
+  ASSERT_EQ(RunCommand(Tool(folder, "--bouts 20 --seed 2 --json >'" + shard + "'")).status, 0);
   const std::string merge = std::string(PUGNORA_ODDS_BINARY) + " --merge '" + shard + "'";
   struct Case {
     std::string command;
@@ -57,12 +39,12 @@ TEST(OddsToolBinary, AReportThatCannotBeWrittenEndsWithStatusOneAndItsCause) {
       {merge + " 2>&1 >&-", "pugnora-odds: standard output is closed\n"},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = Shell(c.command);
+    const Command outcome = RunCommand(c.command);
     EXPECT_EQ(outcome.status, kExitHostData) << c.command;
-    EXPECT_EQ(outcome.text.rfind(c.error, 0), 0u) << c.command << "\n" << outcome.text;
-    EXPECT_EQ(outcome.text.find('\n'), outcome.text.size() - 1) << c.command << "\n" << outcome.text;
+    EXPECT_EQ(outcome.out.rfind(c.error, 0), 0u) << c.command << "\n" << outcome.out;
+    EXPECT_EQ(outcome.out.find('\n'), outcome.out.size() - 1) << c.command << "\n" << outcome.out;
   }
-  EXPECT_EQ(Shell(merge + " >/dev/null").status, kExitOk);
+  EXPECT_EQ(RunCommand(merge + " >/dev/null").status, kExitOk);
 }
 
 // A name of escape and control bytes, which a terminal would take as
@@ -85,17 +67,17 @@ TEST(OddsToolBinary, TheCardsBytesReachTheTerminalOnlyAsSafeCharacters) {
   };
   for (const Case& c : cases) {
     const std::string env = "env LC_ALL=" + c.locale + " ";
-    const Outcome table = Shell(env + Tool(good, "--bouts 5 --seed 1"));
+    const Command table = RunCommand(env + Tool(good, "--bouts 5 --seed 1"));
     EXPECT_EQ(table.status, kExitOk) << c.locale;
-    EXPECT_EQ(table.text.find('\x1b'), std::string::npos) << c.locale << "\n" << table.text;
-    EXPECT_EQ(table.text.rfind(c.shown + " vs ", 0), 0u) << c.locale << "\n" << table.text;
+    EXPECT_EQ(table.out.find('\x1b'), std::string::npos) << c.locale << "\n" << table.out;
+    EXPECT_EQ(table.out.rfind(c.shown + " vs ", 0), 0u) << c.locale << "\n" << table.out;
 
-    const Outcome error = Shell(env + Tool(failing, "--bouts 5 --seed 1") + " 2>&1 >/dev/null");
+    const Command error = RunCommand(env + Tool(failing, "--bouts 5 --seed 1") + " 2>&1 >/dev/null");
     EXPECT_EQ(error.status, kExitHostData) << c.locale;
-    EXPECT_EQ(error.text.find('\x1b'), std::string::npos) << c.locale << "\n" << error.text;
-    EXPECT_EQ(error.text.find('\x07'), std::string::npos) << c.locale << "\n" << error.text;
-    EXPECT_NE(error.text.find("(" + c.shown + ")"), std::string::npos) << c.locale << "\n" << error.text;
-    EXPECT_EQ(error.text.find('\n'), error.text.size() - 1) << c.locale << "\n" << error.text;
+    EXPECT_EQ(error.out.find('\x1b'), std::string::npos) << c.locale << "\n" << error.out;
+    EXPECT_EQ(error.out.find('\x07'), std::string::npos) << c.locale << "\n" << error.out;
+    EXPECT_NE(error.out.find("(" + c.shown + ")"), std::string::npos) << c.locale << "\n" << error.out;
+    EXPECT_EQ(error.out.find('\n'), error.out.size() - 1) << c.locale << "\n" << error.out;
   }
 }
 
