@@ -440,6 +440,8 @@ Json Parse(const std::string& text) {
     return Json::parse(text, std::ref(repeated));
   } catch (const Json::parse_error& e) {
     throw NotOdds("not JSON (a syntax error at byte " + std::to_string(e.byte) + ")");
+  } catch (const Json::out_of_range&) {
+    throw NotOdds("not JSON that a reader can hold (a number beyond the largest double)");
   }
 }
 

@@ -489,6 +489,16 @@ TEST(ReadRunJson, RefusesAKeyGivenTwice) {
   EXPECT_EQ(ReadRunJson(text, read), "");
 }
 
+// A number beyond a double is JSON no reader holds: refused as such, not
+// thrown out of the reader.
+TEST(ReadRunJson, RefusesANumberBeyondADouble) {
+  std::string text = JsonText(OddReport());
+  text.replace(text.find("\"draws\":3"), 9, "\"draws\":199999999997e331");
+  Report read;
+  EXPECT_EQ(ReadRunJson(text, read),
+            "not the JSON of a run: not JSON that a reader can hold (a number beyond the largest double)");
+}
+
 // The seed as digits survives readers that round numbers above 2^53; it is
 // read when given, and must agree with the number when both are.
 TEST(ReadRunJson, TheSeedTextIsTheSeed) {
