@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   try {
     status = pugnora::odds::RunOddsTool(args, std::cout, std::cerr, console);
   } catch (const std::exception& e) {
-    std::cerr << "pugnora-odds: " << e.what() << '\n';
+    std::cerr << "pugnora-odds: " << pugnora::ShownText(e.what(), console.bars.utf8) << '\n';
   }
   // A report that did not reach standard output is a failure; one that
   // failed already has said why.
