@@ -67,6 +67,24 @@ TEST(PluginCommandLine, TheFlags) {
   }
 }
 
+// Whatever else the command line holds, as in most programs.
+TEST(PluginCommandLine, HelpWinsOverEveryOtherArgument) {
+  const std::vector<std::string> cases[] = {
+      {"--help", "extra"},
+      {"--seed", "x", "--help"},
+      {"-h", "--frobnicate"},
+      {"--overtime", "accept", "-h"},
+      {"--seed", "3", "--replay", "b.replay", "--help"},
+      {"--replay", "--help"},
+      {"--version=2", "--help"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const PluginCommandLine read = ReadPluginCommandLine(args);
+    EXPECT_EQ(read.error, "") << args[0] << " " << args[1];
+    EXPECT_TRUE(read.flags.help) << args[0] << " " << args[1];
+  }
+}
+
 TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
   struct Case {
     std::vector<std::string> args;
@@ -91,7 +109,8 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
       {{"--bout", "3"}, "unknown option '--bout'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--"}, "unknown option '--'"},
-      {{"--help", "extra"}, "unexpected argument 'extra'"},
+      {{"--", "--help"}, "unknown option '--'"},
+      {{"--version", "--seed", "x"}, "--seed: takes a whole number from 0 to 18446744073709551615, not 'x'"},
       {{"--HELP"}, "unknown option '--HELP'"},
       {{"--version=2"}, "version was given a disallowed flag override"},
   };

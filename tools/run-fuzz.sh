@@ -5,8 +5,9 @@
 # FUZZ_SECONDS in all (a minute unless set), a share of it each: builds the
 # libFuzzer targets with clang in build-fuzz, seeds them from
 # tests/fuzz/corpus and tests/fuzz/shard-corpus, the example files, a replay
-# of the example bout and the odds tool's JSON of the example card, and exits non-zero when a fuzzer finds a crash, a hang, a bout that
-# does not end or a sanitizer report. Without clang or its libFuzzer runtime
+# of the example bout and the odds tool's JSON of the example card, and
+# exits non-zero when a fuzzer finds a crash, a hang, a bout that does not
+# end or a sanitizer report. Without clang or its libFuzzer runtime
 # it skips and exits 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,10 +60,10 @@ cp tests/fuzz/shard-corpus/* "$seeds/shard"/
   done
 } >"$seeds/match/examples"
 cp -r examples/plugin examples/data "$bout"/
-program="$PWD/$build/pugnora"
+program="$PWD/$build/bin/pugnora"
 (cd "$bout/plugin" && "$program" --transcript --seed 1 </dev/null >/dev/null)
 cp "$bout/plugin/pugnora.replay" "$seeds/replay/example.replay"
-odds="$PWD/$build/tools/odds/pugnora-odds"
+odds="$PWD/$build/bin/pugnora-odds"
 shards="$PWD/$seeds/shard"
 (
   cd "$bout/plugin"

@@ -61,7 +61,16 @@ CLI::Option* AddOvertimeAnswer(CLI::App& app, bool& acceptOvertime) {
       }));
 }
 
-std::string ParseArguments(CLI::App& app, std::vector<std::string> args) {
+namespace {
+
+// -h or --help anywhere before a "--", after which every word is an
+// operand.
+bool AsksForHelp(const std::vector<std::string>& args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find_if(args.begin(), end, [](const std::string& a) { return a == "-h" || a == "--help"; }) != end;
+}
+
+std::string ReadInto(CLI::App& app, std::vector<std::string> args) {
   std::reverse(args.begin(), args.end());  // CLI11 takes them last first
   try {
     app.parse(args);
@@ -73,6 +82,18 @@ std::string ParseArguments(CLI::App& app, std::vector<std::string> args) {
   const std::string& first = extras.front();
   if (first.size() > 1 && first[0] == '-') return "unknown option '" + first + "'";
   return "unexpected argument '" + first + "'";
+}
+
+}  // namespace
+
+// Read all the same when help is asked for, so that a program with commands
+// knows whose help it is.
+std::string ParseArguments(CLI::App& app, std::vector<std::string> args, bool& help) {
+  const bool helpAsked = AsksForHelp(args);
+  std::string error = ReadInto(app, std::move(args));
+  if (!helpAsked) return error;
+  help = true;
+  return {};
 }
 
 std::string VersionLine(std::string_view program) {

@@ -35,8 +35,8 @@ void PrintCause(const std::string& cause) {
 // of a failure is printed. `run` returns the status and may end the program
 // through the failure path instead.
 int OnTerminal(const std::function<int(Terminal&)>& run) {
-  if (!Terminal::Available()) {
-    std::fprintf(stderr, "pugnora: standard input and output must be a terminal\n");
+  if (const std::string unavailable = Terminal::Unavailable(); !unavailable.empty()) {
+    PrintCause(unavailable);
     return kExitCommandLine;
   }
   Terminal terminal;

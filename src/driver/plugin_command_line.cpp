@@ -18,7 +18,7 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
-  c.error = ParseArguments(app, args);
+  c.error = ParseArguments(app, args, c.flags.help);
   return c;
 }
 
@@ -42,11 +42,14 @@ replay, pugnora.replay, and its transcript, pugnora.txt.
 Keys:
   any key    goes on at a wait
   f          fast mode for the rest of the bout: no pauses, no page waits;
-             at a knockout announcement or the closing wait it saves the
-             screen as plugin.fin
-  c          at a knockout announcement: overrules the knockout
+             at the announcement of a knockout or stoppage or at the
+             closing wait it saves the screen as plugin.fin
+  c          at a knockout announcement (a count of ten): overrules the
+             knockout
   o          at the closing wait: takes the overtime round a draw offers
   o, Enter   in the version box: closes it and ends the program
+  q, Escape  at the notice of a terminal smaller than 80x25: ends the
+             program as Ctrl+C does
 
 Options:
   --seed S     seeds the bout's draws with S, a whole number from 0 to
@@ -73,7 +76,8 @@ of pugnora that wrote it.
 Exit status: 0 after a bout, 1 when ZEB's files are wrong (after the
 version box, with the cause on standard error; without a terminal there is
 no box), 2 for a bad command line, a damaged replay or one of another
-version, or without a terminal where one is needed.
+version, or without a terminal where one is needed (or with one of a type
+the terminal database does not know).
 )";
 }
 

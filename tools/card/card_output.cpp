@@ -160,7 +160,9 @@ void Pretty(std::string& text, const Json& j, std::size_t indent, std::size_t us
       first = false;
     }
   }
-  text += "\n" + std::string(indent, ' ') + (j.is_array() ? "]" : "}");
+  text += '\n';
+  text.append(indent, ' ');
+  text += j.is_array() ? ']' : '}';
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -253,13 +252,9 @@ int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ost
   AddData(*roster, o);
   roster->add_flag("--json", o.json)->disable_flag_override();
 
-  // --help wins over a missing FILE, as a person asking for help expects.
-  const bool helpAsked = std::find_if(args.begin(), args.end(), [](const std::string& a) {
-                           return a == "-h" || a == "--help";
-                         }) != args.end();
-  const std::string error = ParseArguments(app, args);
+  const std::string error = ParseArguments(app, args, o.help);
   const CLI::App* command = show->parsed() ? show : make->parsed() ? make : roster->parsed() ? roster : nullptr;
-  if (o.help || (helpAsked && !error.empty())) {
+  if (o.help) {
     out << (command == show ? kShowHelp : command == make ? kMakeHelp : command == roster ? kRosterHelp : kHelp);
     return kExitOk;
   }

@@ -150,7 +150,8 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
   if (fs::is_directory(path, ec)) CannotWrite(path, "it is a folder");
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string name = target.filename().string();
+  std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) CannotWrite(path, std::strerror(errno));
   auto fail = [&](const std::string& what) {

@@ -19,6 +19,9 @@ TEST(CommandLine, HelpIsPrintedForTheToolAndEachCommand) {
       {{"make", "--help"}, "Usage: pugnora-card make FILE.json [--data DIR] [-o PATH]\n"},
       {{"make", "bout.json", "-h"}, "Usage: pugnora-card make FILE.json [--data DIR] [-o PATH]\n"},
       {{"roster", "--help"}, "Usage: pugnora-card roster [--data DIR] [--json]\n"},
+      // Help wins over every other argument.
+      {{"show", "--frobnicate", "--help"}, "Usage: pugnora-card show [--card PATH] [--data DIR] [--json]\n\nPrints"},
+      {{"--version", "fight", "-h"}, "Usage: pugnora-card show [--card PATH] [--data DIR] [--json]\n       pugnora-card make"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
