@@ -5,9 +5,21 @@
 ; files are complete, 1 when the bout failed, was given up with Esc or
 ; could not be asked for. It leaves no file of its own behind.
 ;
-; Both files begin with the format line "pugnora-bridge 1":
+; Both files begin with the format line "pugnora-bridge 2":
 ;   PUGNORA.REQ  request ID          (ID: 8 hex digits, unique per request)
 ;   PUGNORA.ANS  bout ID ok | bout ID failed, then the cause on a line
+;                | bout ID screen
+;
+; "screen" (pugnora --bridge --dos-screen) makes this program the bout's
+; screen and keyboard until the answer says ok or failed: every tick it
+; shows the newest frame, PUGNORA.SCR (a 4-byte generation, the 4,000
+; bytes of video memory, the cursor's row and column), and sends the keys
+; typed since the last tick as PUGKnnnn.KEY, nnnn counting from 0000 in
+; hex (a character each, or 0 and the scan code); Esc is then a key of the
+; bout. It leaves the last frame on the screen.
+;
+; The test switch /S FILE writes the last frame shown, 4,000 bytes, to FILE
+; at the end.
 ;
 ; DOSBox keeps its own listing of a folder and does not see files that
 ; Linux creates until it is refreshed; making and removing a folder in the
@@ -21,9 +33,13 @@
 TICKS_PER_LOOK  equ 2           ; a look for the answer every ~110 ms
 ANSWER_MAX      equ 512
 ESC_KEY         equ 1Bh
+FRAME_BYTES     equ 4 + 4000 + 2
+KEYS_MAX        equ 64              ; bytes of keys kept for one tick
+NAME_MAX        equ 64
 
 start:
         cld
+        call read_switches
         mov si, msg_waiting
         call print_line
         call make_request_id
@@ -53,6 +69,11 @@ wait_loop:
 ; bridge's files, and the errorlevel in AL.
 finish:
         push ax
+        cmp byte [screen_mode], 0
+        je .refresh
+        call save_frame
+        call remove_screen_files
+.refresh:
         call refresh
         pop ax
         mov ah, 4Ch
@@ -104,11 +125,20 @@ act_on_answer:
         repe cmpsb
         pop si
         je bout_done
+        push si
+        mov di, screen_word
+        mov cx, screen_word_size
+        repe cmpsb
+        pop si
+        je screen_answer
         mov di, failed_word
         mov cx, failed_word_size
         repe cmpsb
         jne not_an_answer
         ; SI: the cause
+        push si
+        call final_frame
+        pop si
         call remove_answer
         push si
         mov si, msg_failed
@@ -119,6 +149,7 @@ act_on_answer:
         jmp finish
 
 bout_done:
+        call final_frame
         call remove_answer
         mov al, 0
         jmp finish
@@ -142,6 +173,249 @@ not_an_answer:
         call print_line
         mov al, 1
         jmp finish
+
+; ---------------------------------------------------------------------------
+; The bout shown here: frames in, keys out, every tick, until the answer
+; that ends it. The "screen" answer stays until the bridge replaces it.
+screen_answer:
+        mov byte [screen_mode], 1
+screen_loop:
+        call wait_tick
+        call collect_keys
+        call refresh
+        call send_keys
+        call show_frame
+        call read_answer
+        jc screen_loop
+        jmp act_on_answer
+
+; The frame written just before the closing answer, which the refresh
+; before it may have missed.
+final_frame:
+        cmp byte [screen_mode], 0
+        je .done
+        call refresh
+        call show_frame
+.done:
+        ret
+
+; The keys waiting in the BIOS buffer onto `keys`, as many as fit.
+collect_keys:
+        mov ah, 01h
+        int 16h
+        jz .done
+        mov bx, [key_count]
+        cmp bx, KEYS_MAX - 2
+        ja .done
+        mov ah, 00h
+        int 16h
+        cmp al, 0
+        je .special
+        cmp al, 0E0h
+        jne .plain
+        cmp ah, 0
+        je .plain
+.special:
+        mov byte [keys + bx], 0
+        inc bx
+        mov al, ah
+.plain:
+        mov [keys + bx], al
+        inc bx
+        mov [key_count], bx
+        jmp collect_keys
+.done:
+        ret
+
+; The keys collected as the next key file, written whole and renamed; kept
+; for the next tick when that fails.
+send_keys:
+        cmp word [key_count], 0
+        je .done
+        call name_key_file
+        mov dx, name_new_keys
+        xor cx, cx
+        mov ah, 3Ch
+        int 21h
+        jc .done
+        mov bx, ax
+        mov dx, keys
+        mov cx, [key_count]
+        mov ah, 40h
+        int 21h
+        jc .close_and_drop
+        cmp ax, cx
+        jne .close_and_drop
+        mov ah, 3Eh
+        int 21h
+        jc .drop
+        mov dx, name_new_keys
+        mov di, name_keys
+        push ds
+        pop es
+        mov ah, 56h
+        int 21h
+        jc .drop
+        mov word [key_count], 0
+        inc word [key_sequence]
+.done:
+        ret
+.close_and_drop:
+        mov ah, 3Eh
+        int 21h
+.drop:
+        mov dx, name_new_keys
+        mov ah, 41h
+        int 21h
+        ret
+
+; name_keys for the file numbered key_sequence.
+name_key_file:
+        mov ax, [key_sequence]
+        mov di, name_keys + 7
+        mov cx, 4
+.digit:
+        mov bx, ax
+        and bx, 0Fh
+        mov dl, [hex_digits + bx]
+        mov [di], dl
+        dec di
+        shr ax, 4
+        loop .digit
+        ret
+
+; The frame file, when whole and new, copied to video memory and the
+; cursor placed.
+show_frame:
+        mov dx, name_frame
+        mov ax, 3D00h
+        int 21h
+        jc .done
+        mov bx, ax
+        mov dx, frame_in
+        mov cx, FRAME_BYTES
+        mov ah, 3Fh
+        int 21h
+        pushf
+        push ax
+        mov ah, 3Eh
+        int 21h
+        pop ax
+        popf
+        jc .done
+        cmp ax, FRAME_BYTES
+        jne .done
+        mov eax, [frame_in]
+        cmp byte [frame_shown], 0
+        je .new
+        cmp eax, [shown]
+        je .done
+.new:
+        mov byte [frame_shown], 1
+        mov si, frame_in
+        mov di, shown
+        mov cx, FRAME_BYTES
+        push ds
+        pop es
+        rep movsb
+        mov si, shown + 4
+        push es
+        mov ax, 0B800h
+        mov es, ax
+        xor di, di
+        mov cx, 2000
+        rep movsw
+        pop es
+        mov ah, 02h
+        xor bh, bh
+        mov dh, [shown + 4 + 4000]
+        mov dl, [shown + 4 + 4001]
+        int 10h
+.done:
+        ret
+
+; The frame and the key files this program read or wrote: none stays.
+remove_screen_files:
+        mov dx, name_frame
+        mov ah, 41h
+        int 21h
+        mov ax, [key_sequence]
+        mov [key_count], ax     ; the files not yet taken, counted down
+.key_file:
+        cmp word [key_count], 0
+        je .done
+        dec word [key_sequence]
+        dec word [key_count]
+        call name_key_file
+        mov dx, name_keys
+        mov ah, 41h
+        int 21h
+        jmp .key_file
+.done:
+        ret
+
+; /S FILE: the last frame shown written to FILE.
+save_frame:
+        cmp byte [save_name], 0
+        je .done
+        cmp byte [frame_shown], 0
+        je .done
+        mov dx, save_name
+        xor cx, cx
+        mov ah, 3Ch
+        int 21h
+        jc .done
+        mov bx, ax
+        mov dx, shown + 4
+        mov cx, 4000
+        mov ah, 40h
+        int 21h
+        mov ah, 3Eh
+        int 21h
+.done:
+        ret
+
+; The command tail: /S FILE keeps FILE's name in `save_name`.
+read_switches:
+        mov si, 81h
+        xor ch, ch
+        mov cl, [80h]
+.find:
+        jcxz .done
+        lodsb
+        dec cx
+        cmp al, '/'
+        jne .find
+        jcxz .done
+        lodsb
+        dec cx
+        or al, 20h
+        cmp al, 's'
+        jne .find
+.blank:
+        jcxz .done
+        cmp byte [si], ' '
+        jne .name
+        inc si
+        dec cx
+        jmp .blank
+.name:
+        mov di, save_name
+        mov dx, NAME_MAX - 1
+.char:
+        jcxz .end
+        lodsb
+        dec cx
+        cmp al, ' '
+        jbe .end
+        mov [di], al
+        inc di
+        dec dx
+        jnz .char
+.end:
+        mov byte [di], 0
+.done:
+        ret
 
 ; ---------------------------------------------------------------------------
 ; request_id: the BIOS tick count at the start, as 8 hex digits.
@@ -300,7 +574,7 @@ msg_withdrawn    db "pugnora: given up; the request was withdrawn.", 0
 msg_given_up     db "pugnora: given up; the bout goes on in the pugnora window.", 0
 msg_failed       db "pugnora: the bout failed: ", 0
 msg_other_format db "pugnora: the bridge answered in another format: ", 0
-msg_this_format  db "pugnora: this program speaks pugnora-bridge 1; use the pugnora.com of the same pugnora.", 0
+msg_this_format  db "pugnora: this program speaks pugnora-bridge 2; use the pugnora.com of the same pugnora.", 0
 msg_not_answer   db "pugnora: PUGNORA.ANS is not an answer of the bridge.", 0
 line_end         db 13, 10
 
@@ -308,10 +582,13 @@ name_request     db "PUGNORA.REQ", 0
 name_new_request db "PUGNORA.NEW", 0
 name_answer      db "PUGNORA.ANS", 0
 name_refresh     db "PUGNORA.RFD", 0
+name_frame       db "PUGNORA.SCR", 0
+name_new_keys    db "PUGNORA.KNW", 0
+name_keys        db "PUGK0000.KEY", 0
 
 hex_digits       db "0123456789ABCDEF"
 
-format_line      db "pugnora-bridge 1", 13, 10
+format_line      db "pugnora-bridge 2", 13, 10
 format_line_size equ $ - format_line
 bout_word        db "bout "
 bout_word_size   equ $ - bout_word
@@ -319,11 +596,22 @@ ok_word          db "ok", 13, 10
 ok_word_size     equ $ - ok_word
 failed_word      db "failed", 13, 10
 failed_word_size equ $ - failed_word
+screen_word      db "screen", 13, 10
+screen_word_size equ $ - screen_word
 
-request_text     db "pugnora-bridge 1", 13, 10, "request "
+request_text     db "pugnora-bridge 2", 13, 10, "request "
 request_id       db "00000000", 13, 10
 request_text_size equ $ - request_text
 
 look_countdown   db TICKS_PER_LOOK
+screen_mode      db 0
+frame_shown      db 0
+key_count        dw 0
+key_sequence     dw 0
+save_name        times NAME_MAX db 0
 
-answer:                         ; ANSWER_MAX + 1 bytes past the image
+; Past the image, uninitialised.
+answer           equ $                          ; ANSWER_MAX + 1 bytes
+keys             equ answer + ANSWER_MAX + 1     ; KEYS_MAX bytes
+frame_in         equ keys + KEYS_MAX             ; FRAME_BYTES bytes
+shown            equ frame_in + FRAME_BYTES      ; FRAME_BYTES bytes

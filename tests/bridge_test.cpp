@@ -25,7 +25,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
 
-std::string RequestText(const std::string& id) { return "pugnora-bridge 1\r\nrequest " + id + "\r\n"; }
+std::string RequestText(const std::string& id) { return "pugnora-bridge 2\r\nrequest " + id + "\r\n"; }
 
 // A bridge whose bouts only count and whose lines are kept.
 struct RecordingSide {
@@ -70,12 +70,12 @@ TEST_F(BridgeFolder, ARequestMadeWhileABoutRunsIsServedAfterItsAnswer) {
   };
   ASSERT_TRUE(ServeNextRequest(Folder(), recording.Side()));
   EXPECT_EQ(recording.fights, 1);
-  EXPECT_EQ(Answer(), "pugnora-bridge 1\r\nbout 0000000A ok\r\n");
+  EXPECT_EQ(Answer(), "pugnora-bridge 2\r\nbout 0000000A ok\r\n");
   EXPECT_EQ(ReadBytes(Path(kRequestFile)), RequestText("0000000B"));
 
   ASSERT_TRUE(ServeNextRequest(Folder(), recording.Side()));
   EXPECT_EQ(recording.fights, 2);
-  EXPECT_EQ(Answer(), "pugnora-bridge 1\r\nbout 0000000B ok\r\n");
+  EXPECT_EQ(Answer(), "pugnora-bridge 2\r\nbout 0000000B ok\r\n");
   EXPECT_FALSE(ServeNextRequest(Folder(), recording.Side()));
   EXPECT_EQ(recording.fights, 2);
   EXPECT_EQ(Names(), (std::vector<std::string>{kAnswerFile, "card.cnf"}));
@@ -92,19 +92,19 @@ TEST_F(BridgeFolder, TheBridgeServesUntilThePersonQuits) {
   RunBridge(Folder(), side);
   EXPECT_EQ(recording.fights, 2);
   EXPECT_EQ(looks, 3);
-  EXPECT_EQ(Answer(), "pugnora-bridge 1\r\nbout 00000002 ok\r\n");
+  EXPECT_EQ(Answer(), "pugnora-bridge 2\r\nbout 00000002 ok\r\n");
 }
 
 TEST_F(BridgeFolder, AFailedBoutIsAnsweredWithItsCauseOnOneLine) {
   Request("0000ABCD");
   recording.outcome = {false, "plgcvrs.dat: version 1\nis too old"};
   ASSERT_TRUE(ServeNextRequest(Folder(), recording.Side()));
-  EXPECT_EQ(Answer(), "pugnora-bridge 1\r\nbout 0000ABCD failed\r\nplgcvrs.dat: version 1 is too old\r\n");
+  EXPECT_EQ(Answer(), "pugnora-bridge 2\r\nbout 0000ABCD failed\r\nplgcvrs.dat: version 1 is too old\r\n");
   EXPECT_EQ(recording.said.back(), "bout 0000ABCD: failed: plgcvrs.dat: version 1\nis too old");
 }
 
 TEST_F(BridgeFolder, AnAnswerLeftByABoutGivenUpIsRemovedWhenTheNextRequestIsTaken) {
-  WriteBytes(Path("pugnora.ans"), "pugnora-bridge 1\r\nbout 00000001 ok\r\n");
+  WriteBytes(Path("pugnora.ans"), "pugnora-bridge 2\r\nbout 00000001 ok\r\n");
   Request("00000002");
   std::string answerDuringBout = "none";
   recording.duringBout = [&] { answerDuringBout = FindFileIgnoringCase(Folder(), kAnswerFile); };
@@ -114,12 +114,12 @@ TEST_F(BridgeFolder, AnAnswerLeftByABoutGivenUpIsRemovedWhenTheNextRequestIsTake
 }
 
 TEST_F(BridgeFolder, ARequestOfAnotherFormatIsRefusedInTheBridgesOwnFormat) {
-  WriteBytes(Path(kRequestFile), "pugnora-bridge 2\r\nrequest 00000001 screen\r\n");
+  WriteBytes(Path(kRequestFile), "pugnora-bridge 3\r\nrequest 00000001 screen\r\n");
   ASSERT_TRUE(ServeNextRequest(Folder(), recording.Side()));
   EXPECT_EQ(recording.fights, 0);
   EXPECT_EQ(Answer(),
-            "pugnora-bridge 1\r\nbout - failed\r\nrefused a request of another format, 'pugnora-bridge 2': this "
-            "bridge speaks pugnora-bridge 1; use the pugnora.com of this pugnora\r\n");
+            "pugnora-bridge 2\r\nbout - failed\r\nrefused a request of another format, 'pugnora-bridge 3': this "
+            "bridge speaks pugnora-bridge 2; use the pugnora.com of this pugnora\r\n");
 }
 
 struct RequestCase {
@@ -130,18 +130,18 @@ struct RequestCase {
 
 TEST(BridgeRequest, IsReadOnlyInItsOwnFormat) {
   const RequestCase cases[] = {
-      {"pugnora-bridge 1\r\nrequest 0002A16F\r\n", "0002A16F", ""},
-      {"pugnora-bridge 1\nrequest 00000000", "00000000", ""},
+      {"pugnora-bridge 2\r\nrequest 0002A16F\r\n", "0002A16F", ""},
+      {"pugnora-bridge 2\nrequest 00000000", "00000000", ""},
       {"", "", "a request of another format, '': "},
-      {"pugnora-bridge 10\r\nrequest 00000000\r\n", "", "a request of another format, 'pugnora-bridge 10': "},
+      {"pugnora-bridge 20\r\nrequest 00000000\r\n", "", "a request of another format, 'pugnora-bridge 20': "},
       {"PUGNORA-BRIDGE 1\r\nrequest 00000000\r\n", "", "a request of another format"},
-      {"pugnora-bridge 1 with a very long tail of words beyond\r\n", "",
-       "a request of another format, 'pugnora-bridge 1 with a very long tail o...': "},
-      {"pugnora-bridge 1\r\n", "", "not a request of pugnora.com: ''"},
-      {"pugnora-bridge 1\r\nrequest 0002a16f\r\n", "", "not a request of pugnora.com: 'request 0002a16f'"},
-      {"pugnora-bridge 1\r\nrequest 0002A16\r\n", "", "not a request of pugnora.com"},
-      {"pugnora-bridge 1\r\nrequest 0002A16F0\r\n", "", "not a request of pugnora.com"},
-      {"pugnora-bridge 1\r\nrequest\x01\r\n", "", "not a request of pugnora.com: 'request\\x01'"},
+      {"pugnora-bridge 2 with a very long tail of words beyond\r\n", "",
+       "a request of another format, 'pugnora-bridge 2 with a very long tail o...': "},
+      {"pugnora-bridge 2\r\n", "", "not a request of pugnora.com: ''"},
+      {"pugnora-bridge 2\r\nrequest 0002a16f\r\n", "", "not a request of pugnora.com: 'request 0002a16f'"},
+      {"pugnora-bridge 2\r\nrequest 0002A16\r\n", "", "not a request of pugnora.com"},
+      {"pugnora-bridge 2\r\nrequest 0002A16F0\r\n", "", "not a request of pugnora.com"},
+      {"pugnora-bridge 2\r\nrequest\x01\r\n", "", "not a request of pugnora.com: 'request\\x01'"},
   };
   for (const RequestCase& c : cases) {
     const Request request = ReadRequest(c.text);
@@ -187,7 +187,7 @@ TEST_F(BridgeFolder, CardsWrittenAtTheSameTimeAreRefusedAndKept) {
   EXPECT_EQ(recording.fights, 0);
   const std::string answer = Answer();
   EXPECT_TRUE(answer.starts_with(
-      "pugnora-bridge 1\r\nbout 00000001 failed\r\nseveral cards written at the same time ("))
+      "pugnora-bridge 2\r\nbout 00000001 failed\r\nseveral cards written at the same time ("))
       << answer;
   EXPECT_EQ(Names(), (std::vector<std::string>{"Card.Cnf", kAnswerFile, "card.cnf"}));
 }

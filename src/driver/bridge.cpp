@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/dos_screen.h"
 #include "platform/file_platform.h"
 #include "platform/platform.h"
 #include "platform/shown_text.h"
@@ -82,6 +83,10 @@ std::string AnswerText(std::string_view id, const BoutOutcome& outcome) {
   return text + " failed\r\n" + cause + "\r\n";
 }
 
+std::string ScreenAnswerText(std::string_view id) {
+  return std::string(kBridgeFormat) + "\r\nbout " + std::string(id) + " screen\r\n";
+}
+
 std::string PluginFolder(std::string folder) {
   if (folder.empty() || folder == ".") return "";
   if (folder.back() != '/') folder += '/';
@@ -145,9 +150,12 @@ bool ServeNextRequest(const std::string& folder, const BridgeSide& side) {
     outcome.cause = "refused " + request.refusal;
   } else if (card = ChooseCard(folder); !card.refusal.empty()) {
     outcome.cause = card.refusal;
+  } else if (std::string cause = side.dosScreen ? RemoveScreenExchange(folder) : ""; !cause.empty()) {
+    outcome.cause = cause;
   } else {
     if (!card.note.empty()) side.say(card.note);
-    side.say("bout " + request.id + ": taken, fought now");
+    if (side.dosScreen) writer.WriteResultText(kAnswerFile, ScreenAnswerText(request.id));
+    side.say("bout " + request.id + ": taken, fought now" + (side.dosScreen ? " in ZEB's window" : ""));
     outcome = side.fight();
   }
   side.say("bout " + (request.id.empty() ? std::string("-") : request.id) + ": " +

@@ -7,10 +7,14 @@
 //
 // Both files are CR LF text that begins with the format line, so that a
 // pugnora.com and a bridge of different versions refuse each other:
-//   PUGNORA.REQ   pugnora-bridge 1 / request ID
-//   PUGNORA.ANS   pugnora-bridge 1 / bout ID ok
-//                 pugnora-bridge 1 / bout ID failed / CAUSE
-// ID is eight hexadecimal digits, new for every request.
+//   PUGNORA.REQ   pugnora-bridge 2 / request ID
+//   PUGNORA.ANS   pugnora-bridge 2 / bout ID ok
+//                 pugnora-bridge 2 / bout ID failed / CAUSE
+//                 pugnora-bridge 2 / bout ID screen
+// ID is eight hexadecimal digits, new for every request. "screen" comes
+// first when the bout is shown on pugnora.com's screen (the exchange of
+// platform/dos_screen.h): pugnora.com shows the frames and sends the keys
+// until the answer says ok or failed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,7 +22,7 @@
 
 namespace pugnora {
 
-inline constexpr std::string_view kBridgeFormat = "pugnora-bridge 1";
+inline constexpr std::string_view kBridgeFormat = "pugnora-bridge 2";
 inline constexpr const char* kRequestFile = "PUGNORA.REQ";
 inline constexpr const char* kAnswerFile = "PUGNORA.ANS";
 // A request while it is being taken: gone from under its name at once, so
@@ -38,6 +42,8 @@ struct BoutOutcome {
   std::string cause;
 };
 std::string AnswerText(std::string_view id, const BoutOutcome& outcome);
+// The answer that a bout is taken and shown on pugnora.com's screen.
+std::string ScreenAnswerText(std::string_view id);
 
 // The plugin folder as the platform takes it: empty for the current one,
 // else ending in '/'.
@@ -67,6 +73,8 @@ struct BridgeSide {
   std::function<BoutOutcome()> fight;
   // Tells what the bridge did, one line.
   std::function<void(const std::string&)> say;
+  // Whether the bouts are shown on pugnora.com's screen.
+  bool dosScreen = false;
 };
 
 // Serves requests in `folder` one after the other until `side.wait`

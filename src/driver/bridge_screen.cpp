@@ -38,6 +38,7 @@ void BridgeScreen::Draw(TextScreen& screen) const {
   WriteRow(screen, 7, "this window, then the bridge waits for the next.");
   screen.SetColor(kKeyColor, 0);
   WriteRow(screen, 9, "q quits while it waits; Ctrl+C ends it at any time.");
+  WriteRow(screen, 10, now_);
   screen.SetColor(kTextColor, 0);
   int row = kFirstToldRow;
   for (const std::string& line : told_) WriteRow(screen, row++, line);

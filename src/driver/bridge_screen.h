@@ -3,6 +3,7 @@
 // folder it watches, how to quit, and what it did last.
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/text_screen.h"
 
@@ -15,12 +16,16 @@ class BridgeScreen {
 
   // Keeps `line` among the last lines told.
   void Tell(const std::string& line);
+  // What the bout under way does now, in place of the last such line; ""
+  // once it is over.
+  void Now(std::string line) { now_ = std::move(line); }
   // Draws the waiting screen whole.
   void Draw(TextScreen& screen) const;
 
  private:
   std::string folder_;
   std::deque<std::string> told_;
+  std::string now_;
 };
 
 }  // namespace pugnora

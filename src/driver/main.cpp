@@ -14,10 +14,12 @@
 
 #include "driver/bridge.h"
 #include "driver/bridge_screen.h"
+#include "driver/dos_screen_platform.h"
 #include "driver/plugin_command_line.h"
 #include "driver/recorded_run.h"
 #include "driver/replay_run.h"
 #include "platform/cp437.h"
+#include "platform/dos_screen.h"
 #include "platform/random_source.h"
 #include "platform/standard_streams.h"
 #include "platform/system_platform.h"
@@ -71,6 +73,16 @@ void FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& 
   Transcript transcript;
   RunRecordedMatch(bout, seed, transcript);
 }  // the result files are closed with the platform
+
+// The same run shown on pugnora.com's screen in ZEB's window; `tell` hears
+// what the bout waits for.
+void FightOnDosScreen(std::uint64_t seed, const std::string& folder, std::function<void(std::string_view)> tell) {
+  DosScreenPlatform platform(seed, folder, std::move(tell));
+  Bout bout;
+  bout.platform = &platform;
+  Transcript transcript;
+  RunRecordedMatch(bout, seed, transcript);
+}
 
 int FightBout(std::uint64_t seed) {
   return OnTerminal([seed](Terminal& terminal) {
@@ -129,8 +141,19 @@ int BridgeOnTerminal(const PluginCommandLine& c, const std::string& folder, cons
       // Keys typed at the waiting screen are not the bout's.
       while (!terminal.PollKey(screen).empty()) {
       }
-      return OutcomeOf([&] { FightOnTerminal(terminal, c.seed.value_or(SeedFromTimeOfDay()), folder); });
+      const std::uint64_t seed = c.seed.value_or(SeedFromTimeOfDay());
+      if (!c.dosScreen) return OutcomeOf([&] { FightOnTerminal(terminal, seed, folder); });
+      const BoutOutcome outcome = OutcomeOf([&] {
+        FightOnDosScreen(seed, folder, [&](std::string_view now) {
+          waiting.Now("The bout is shown in ZEB's window; it " + std::string(now) + ".");
+          waiting.Draw(screen);
+          terminal.Show(screen);
+        });
+      });
+      waiting.Now("");
+      return outcome;
     };
+    side.dosScreen = c.dosScreen;
     RunBridge(folder, side);
     return 0;
   });
@@ -148,10 +171,15 @@ int BridgeWithoutTerminal(const PluginCommandLine& c, const std::string& folder,
   };
   side.fight = [&] {
     std::string cause;
+    std::function<std::string(const TextScreen&)> view;
+    if (c.dosScreen) {
+      view = [frames = FrameWriter(folder)](const TextScreen& s) mutable { return frames.Show(s); };
+    }
     const int status =
-        RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause, folder);
+        RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause, folder, view);
     return BoutOutcome{status == 0, cause};
   };
+  side.dosScreen = c.dosScreen;
   side.say("waiting for ZEB in " + shown);
   try {
     RunBridge(folder, side);

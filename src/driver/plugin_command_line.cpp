@@ -16,6 +16,8 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   CLI::Option* transcript = app.add_flag("--transcript", c.transcript)->disable_flag_override();
   CLI::Option* overtime = AddOvertimeAnswer(app, c.acceptOvertime);
   CLI::Option* bridge = app.add_option("--bridge", c.bridgeFolder)->type_name("[FOLDER]")->expected(0, 1);
+  CLI::Option* dosScreen = app.add_flag("--dos-screen", c.dosScreen)->disable_flag_override();
+  dosScreen->needs(bridge);
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
@@ -29,7 +31,7 @@ std::string PluginHelpText() {
   return R"(Usage: pugnora [--seed S]
        pugnora --transcript [--seed S] [--overtime accept|decline]
        pugnora --replay FILE [--transcript]
-       pugnora --bridge [FOLDER] [--seed S] [--transcript [--overtime accept|decline]]
+       pugnora --bridge [FOLDER] [--dos-screen] [--seed S] [--transcript [--overtime accept|decline]]
        pugnora -h | --help | --version
 
 Fights one boxing-style bout for ZEB, the wrestling-promotion simulator,
@@ -76,6 +78,10 @@ Options:
                started there would, then waits for the next; q quits while
                it waits; with --transcript the bouts are fought without a
                terminal, their transcripts on standard output
+  --dos-screen with --bridge: each bout is shown on pugnora.com's screen in
+               ZEB's window and paced by the keys typed there, its pauses
+               kept; this terminal shows what the bout waits for; with
+               --transcript every wait is answered as --transcript does
   -h, --help   print this help and exit
   --version    print the version and exit
 

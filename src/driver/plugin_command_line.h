@@ -18,6 +18,7 @@ struct PluginCommandLine {
   bool acceptOvertime = false;        // --overtime accept, with --transcript
   bool bridge = false;                // --bridge [FOLDER]: fights the bouts the host asks for there
   std::string bridgeFolder;           // empty for the current folder
+  bool dosScreen = false;             // --dos-screen, with --bridge: the bouts shown in ZEB's window
   std::string error;                  // one line saying what is wrong; empty when all is well
 };
 

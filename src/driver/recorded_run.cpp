@@ -71,9 +71,10 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
 }
 
 int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
-                       const std::string& folder) {
+                       const std::string& folder, std::function<std::string(const TextScreen&)> view) {
   Bout b;
   UnattendedPlatform platform(b, seed, acceptOvertime, true, folder);
+  platform.view = std::move(view);
   b.platform = &platform;
   Transcript transcript;
   try {

@@ -3,12 +3,14 @@
 // text, so that it can be fought again (pugnora.replay) and read
 // (pugnora.txt).
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "bout/bout.h"
+#include "platform/text_screen.h"
 #include "platform/transcript.h"
 
 namespace pugnora {
@@ -37,10 +39,12 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
 // The plugin's run without a terminal, in the plugin's folder `folder`
 // (empty for the current one, else ending in '/'): the same files read and
 // written as by a run on the terminal, no pauses, every wait answered by
-// nobody (UnattendedKey), and the transcript on `out`. Returns the run's
+// nobody (UnattendedKey), and the transcript on `out`; the screen shown to
+// `view` as UnattendedPlatform does (none: empty). Returns the run's
 // status; a failure's cause goes to `cause`.
 int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
-                       const std::string& folder = "");
+                       const std::string& folder = "",
+                       std::function<std::string(const TextScreen&)> view = {});
 
 // Prints the transcript `text` on standard output `out`: 0, or 1 with the
 // cause when it cannot be written there.

@@ -7,6 +7,21 @@ std::string UnattendedKey(const Bout& b, bool acceptOvertime) {
   return " ";
 }
 
+void UnattendedPlatform::ShowView() {
+  if (!view) return;
+  if (const std::string cause = view(screen); !cause.empty()) Fail(cause);
+}
+
+std::string UnattendedPlatform::PollKeyboard() {
+  ShowView();
+  return {};
+}
+
+std::string UnattendedPlatform::WaitForKeyboard() {
+  ShowView();
+  return UnattendedKey(bout_, acceptOvertime_);
+}
+
 std::optional<std::string> UnattendedPlatform::ReadFile(FileArea area, std::string_view name) {
   if (!useFiles_) return std::nullopt;
   return FilePlatform::ReadFile(area, name);

@@ -46,11 +46,17 @@ class UnattendedPlatform : public FilePlatform {
   void WriteResultLine(std::string_view name, std::string_view line) override;
   void InstallFailureHandler(std::function<void()>) override {}
 
+  // Shown the screen at every poll and wait, as a terminal would be (none:
+  // empty); the cause of its failure, or "", which goes to Fail.
+  std::function<std::string(const TextScreen&)> view;
+
  protected:
-  std::string PollKeyboard() override { return {}; }
-  std::string WaitForKeyboard() override { return UnattendedKey(bout_, acceptOvertime_); }
+  std::string PollKeyboard() override;
+  std::string WaitForKeyboard() override;
 
  private:
+  void ShowView();
+
   const Bout& bout_;
   bool acceptOvertime_;
   bool useFiles_;

@@ -78,39 +78,7 @@ copy PLUGIN.INJ \\OUT\\$name.INJ > NUL
 BAT
 }
 
-# Runs DOSBox on the batch HOST.BAT until it exits.
-run_dosbox() {
-  cat > "$WORK/dosbox.conf" << CONF
-[sdl]
-fullscreen=false
-[cpu]
-cycles=max
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
-tandy=off
-disney=false
-[sblaster]
-sbtype=none
-[gus]
-gus=false
-[midi]
-mpu401=none
-mididevice=none
-[autoexec]
-mount c "$DRIVE"
-c:
-call \\HOST.BAT
-exit
-CONF
-  HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    timeout "$WAIT_SECONDS" dosbox -conf "$WORK/dosbox.conf" > "$WORK/dosbox.log" 2>&1 ||
-    fail "DOSBox did not end in time"
-  # The batch's last line: DOSBox's status says nothing.
-  [ -f "$DRIVE/out/DONE.TXT" ] || fail "the host batch did not run to its end"
-  rm -f "$DRIVE/out/DONE.TXT"
-}
+source "$(dirname "$0")/dosbox.bash"
 
 # Bout NAME ended with errorlevel RC and the host's copies are those of the
 # direct run on CARD.
@@ -221,14 +189,14 @@ expect_no_exchange_files
   end=$((SECONDS + WAIT_SECONDS))
   until [ -f "$PLUGIN/PUGNORA.REQ" ] || ((SECONDS > end)); do sleep 0.05; done
   rm -f "$PLUGIN/PUGNORA.REQ"
-  printf 'pugnora-bridge 2\r\nbout 00000000 ok screen\r\n' > "$WORK/answer"
+  printf 'pugnora-bridge 3\r\nbout 00000000 ok\r\n' > "$WORK/answer"
   mv "$WORK/answer" "$PLUGIN/PUGNORA.ANS"
 ) &
 other_bridge=$!
 run_dosbox
 wait "$other_bridge"
 expect_bout V1 1 a
-grep -q 'the bridge answered in another format: pugnora-bridge 2' "$DRIVE/out/V1.TXT" ||
+grep -q 'the bridge answered in another format: pugnora-bridge 3' "$DRIVE/out/V1.TXT" ||
   fail "an answer of another format was not refused: $(cat "$DRIVE/out/V1.TXT")"
 expect_no_exchange_files
 echo "PASS bridge in DOSBox"

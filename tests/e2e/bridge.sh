@@ -8,7 +8,7 @@ source "$(dirname "$0")/common.bash" bridge "$@"
 
 # A request as pugnora.com makes it: whole, under its name at once.
 request() {
-  printf 'pugnora-bridge 1\r\nrequest %s\r\n' "$1" > "$WORK/request"
+  printf 'pugnora-bridge 2\r\nrequest %s\r\n' "$1" > "$WORK/request"
   mv "$WORK/request" "$WORK/plugin/PUGNORA.REQ"
 }
 
@@ -50,7 +50,7 @@ done
 [ "$keys" -gt 0 ] || fail "a bout at normal pace never waited for a key"
 [ ! -e "$WORK/plugin/PUGNORA.ANS" ] || fail "answered before the closing wait"
 tm send-keys -t e2e x
-[ "$(answer 0000BEEF)" = "pugnora-bridge 1
+[ "$(answer 0000BEEF)" = "pugnora-bridge 2
 bout 0000BEEF ok" ] || fail "the answer is not that of a complete bout: $(cat "$WORK/plugin/PUGNORA.ANS")"
 wait_for "bout 0000BEEF: results complete" || fail "the bridge did not go back to waiting"
 for file in plugin.res plugin.win plugin.inj pugnora.replay pugnora.txt; do

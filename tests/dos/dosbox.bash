@@ -1,0 +1,35 @@
+# Headless DOSBox for the tests of the bridge: run_dosbox runs the batch
+# HOST.BAT at the root of DRIVE until DOSBox exits, which needs WORK (with
+# WORK/home), DRIVE, WAIT_SECONDS and fail. DOSBox's status says nothing:
+# the batch's last line writes OUT\DONE.TXT.
+run_dosbox() {
+  cat > "$WORK/dosbox.conf" << CONF
+[sdl]
+fullscreen=false
+[cpu]
+cycles=max
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+tandy=off
+disney=false
+[sblaster]
+sbtype=none
+[gus]
+gus=false
+[midi]
+mpu401=none
+mididevice=none
+[autoexec]
+mount c "$DRIVE"
+c:
+call \\HOST.BAT
+exit
+CONF
+  HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    timeout "$WAIT_SECONDS" dosbox -conf "$WORK/dosbox.conf" > "$WORK/dosbox.log" 2>&1 ||
+    fail "DOSBox did not end in time"
+  [ -f "$DRIVE/out/DONE.TXT" ] || fail "the host batch did not run to its end"
+  rm -f "$DRIVE/out/DONE.TXT"
+}
