@@ -63,6 +63,24 @@ class BridgeFolder : public ::testing::Test {
   RecordingSide recording;
 };
 
+TEST_F(BridgeFolder, OnTheDosScreenTheBoutIsAnsweredScreenWhileItRunsAfterTheLastOnesFilesAreGone) {
+  WriteBytes(Path("PUGNORA.SCR"), "a frame of a stub that was stopped");
+  WriteBytes(Path("PUGK0000.KEY"), "x");
+  Request("0000000C");
+  std::string answerDuringBout;
+  std::vector<std::string> namesDuringBout;
+  recording.duringBout = [&] {
+    answerDuringBout = Answer();
+    namesDuringBout = Names();
+  };
+  BridgeSide side = recording.Side();
+  side.dosScreen = true;
+  ASSERT_TRUE(ServeNextRequest(Folder(), side));
+  EXPECT_EQ(answerDuringBout, "pugnora-bridge 2\r\nbout 0000000C screen\r\n");
+  EXPECT_EQ(namesDuringBout, (std::vector<std::string>{"PUGNORA.ANS", "card.cnf"}));
+  EXPECT_EQ(Answer(), "pugnora-bridge 2\r\nbout 0000000C ok\r\n");
+}
+
 TEST_F(BridgeFolder, ARequestMadeWhileABoutRunsIsServedAfterItsAnswer) {
   Request("0000000A");
   recording.duringBout = [this] {
