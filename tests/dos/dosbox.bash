@@ -3,6 +3,16 @@
 # WORK/home), DRIVE, WAIT_SECONDS and fail. DOSBox's status says nothing:
 # the batch's last line writes OUT\DONE.TXT.
 run_dosbox() {
+  write_dosbox_conf
+  HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    timeout "$WAIT_SECONDS" dosbox -conf "$WORK/dosbox.conf" > "$WORK/dosbox.log" 2>&1 ||
+    fail "DOSBox did not end in time"
+  [ -f "$DRIVE/out/DONE.TXT" ] || fail "the host batch did not run to its end"
+  rm -f "$DRIVE/out/DONE.TXT"
+}
+
+# WORK/dosbox.conf: DRIVE mounted as C:, HOST.BAT called, then DOSBox exits.
+write_dosbox_conf() {
   cat > "$WORK/dosbox.conf" << CONF
 [sdl]
 fullscreen=false
@@ -27,9 +37,4 @@ c:
 call \\HOST.BAT
 exit
 CONF
-  HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    timeout "$WAIT_SECONDS" dosbox -conf "$WORK/dosbox.conf" > "$WORK/dosbox.log" 2>&1 ||
-    fail "DOSBox did not end in time"
-  [ -f "$DRIVE/out/DONE.TXT" ] || fail "the host batch did not run to its end"
-  rm -f "$DRIVE/out/DONE.TXT"
 }

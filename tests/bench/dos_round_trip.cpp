@@ -1,0 +1,73 @@
+// The round trip of pugnora.com's screen and keyboard in DOSBox, measured
+// on the bridge's own frame writer and key reader: this program stands in
+// for the bridge in FOLDER, takes pugnora.com's request, answers "screen",
+// then COUNT times changes the top left cell, sends the frame and waits for
+// the key that echokey.com types when it sees the change in video memory.
+// It prints the round trips in milliseconds: median, 90th percentile, most.
+//   dos_round_trip FOLDER COUNT
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "driver/bridge.h"
+#include "platform/dos_screen.h"
+#include "platform/file_platform.h"
+
+namespace {
+
+using namespace pugnora;
+using Clock = std::chrono::steady_clock;
+
+std::string WaitForRequest(const std::string& folder) {
+  for (;;) {
+    if (std::optional<std::string> text = TakeRequest(folder)) return ReadRequest(*text).id;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: dos_round_trip FOLDER COUNT\n", stderr);
+    return 2;
+  }
+  const std::string folder = PluginFolder(argv[1]);
+  const int count = std::stoi(argv[2]);
+  try {
+    const std::string id = WaitForRequest(folder);
+    FileWriter answers(folder);
+    if (const std::string cause = RemoveScreenExchange(folder); !cause.empty()) throw ProgramEnd{1, cause};
+    answers.WriteResultText(kAnswerFile, ScreenAnswerText(id));
+    TextScreen screen;
+    FrameWriter frames(folder);
+    KeyReader keys(folder);
+    std::minstd_rand spread(1);
+    std::vector<double> trips;
+    for (int i = 0; i < count; ++i) {
+      // Frames come at any moment of a BIOS tick.
+      std::this_thread::sleep_for(std::chrono::microseconds(spread() % 55000));
+      screen.Locate(1, 1);
+      screen.Write(std::string(1, static_cast<char>('A' + i % 26)));
+      const Clock::time_point sent = Clock::now();
+      if (const std::string cause = frames.Show(screen); !cause.empty()) throw ProgramEnd{1, cause};
+      while (keys.Next().empty()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+      trips.push_back(Milliseconds(Clock::now() - sent));
+    }
+    answers.WriteResultText(kAnswerFile, AnswerText(id, {true, ""}));
+    std::sort(trips.begin(), trips.end());
+    std::printf("round trips: %d, median %.1f ms, 90th percentile %.1f ms, most %.1f ms\n", count,
+                trips[trips.size() / 2], trips[trips.size() * 9 / 10], trips.back());
+  } catch (const ProgramEnd& end) {
+    std::fprintf(stderr, "dos_round_trip: %s\n", end.cause.c_str());
+    return 1;
+  }
+  return 0;
+}
