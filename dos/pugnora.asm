@@ -190,13 +190,13 @@ screen_loop:
         jmp act_on_answer
 
 ; The frame written just before the closing answer, which the refresh
-; before it may have missed.
+; before it may have missed. A bout fought quickly can be answered before
+; its "screen" answer was seen: its frame is there all the same.
 final_frame:
-        cmp byte [screen_mode], 0
-        je .done
         call refresh
         call show_frame
-.done:
+        mov al, [frame_shown]
+        or [screen_mode], al
         ret
 
 ; The keys waiting in the BIOS buffer onto `keys`, as many as fit.
