@@ -1,7 +1,9 @@
 #include "hostdata/roster.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 namespace pugnora {
@@ -96,8 +98,8 @@ std::string DescribeNumber(float v) {
 }
 
 HostReader OpenHostFile(Bout& b, FileArea area, const std::string& name) {
-  auto bytes = b.platform->ReadFile(area, name);
-  if (!bytes) Fail(b, PathOf(area, name) + ": cannot be opened");
+  FileRead bytes = b.platform->ReadFile(area, name);
+  if (!bytes) Fail(b, !bytes.cause.empty() ? bytes.cause : PathOf(area, name) + ": " + std::generic_category().message(ENOENT));
   return HostReader(*b.platform, PathOf(area, name), std::move(*bytes));
 }
 

@@ -343,7 +343,7 @@ TEST(ToldBouts, TheirReplaysPlayBackInThePluginToTheSameText) {
       if (ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime == c.overtime) break;
     }
     ASSERT_EQ(ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime, c.overtime);
-    EXPECT_EQ(ReadWholeFile(path).value_or("").rfind("pugnora-replay 1\n", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(path, kReplayBound).value_or("").rfind("pugnora-replay 1\n", 0), 0u);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(replays)) left.push_back(entry.path().string());
     EXPECT_EQ(left, std::vector<std::string>{path});  // no temporary file left beside it
@@ -372,7 +372,7 @@ TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
   } cases[] = {
       {{"--card", root + "/nowhere/card.cnf", "--data", folder.DataDir(), "--bout", "4", "--replay", replay},
        kExitHostData,
-       "pugnora-odds: card.cnf: cannot be opened (card " + root + "/nowhere/card.cnf",
+       "pugnora-odds: " + root + "/nowhere/card.cnf: No such file or directory (card " + root + "/nowhere/card.cnf",
        replay},
       {On(faultyFolder, {"--seed", "9", "--bout", "4", "--replay", replay}), kExitHostData,
        "pugnora-odds: bout 4: card.cnf: fighter 2 (Bravo) has no start health", replay},
