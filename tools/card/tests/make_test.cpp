@@ -220,7 +220,7 @@ TEST(Make, ACardThatCannotBeWrittenLeavesNothing) {
   };
   const Case cases[] = {
       {folder.Root() / "nowhere" / "card.cnf", "No such file or directory"},
-      {inFolder, "it is a folder"},
+      {inFolder, "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output.string());
