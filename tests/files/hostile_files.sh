@@ -16,7 +16,7 @@ source "$(dirname "$0")/../e2e/common.bash" hostile_files "$1" "$4"
 LIMIT_SECONDS=20
 # Memory: a sanitizer build maps far more address space than it uses, so
 # it is held by its resident size instead of its address space.
-if LC_ALL=C grep -qa AddressSanitizer "$PUGNORA"; then
+if LC_ALL=C grep -qa __asan_init "$PUGNORA"; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=600"
   bounded() { timeout "$LIMIT_SECONDS" "$@"; }
 else
