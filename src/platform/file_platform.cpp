@@ -9,8 +9,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace pugnora {
@@ -41,14 +39,7 @@ constexpr int kTemporaryAttempts = 100;
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
-}
+FileBound BoundOf(FileArea area) { return area == FileArea::Plugin ? kCardBound : kHostFileBound; }
 
 std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name) {
   std::vector<std::string> found;
@@ -63,9 +54,12 @@ std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, con
 
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name) {
   const std::string exact = folder + name;
-  if (std::ifstream(exact, std::ios::binary)) return exact;
+  // Only looked at, never opened: opening is the reader's, which refuses
+  // what is not a file without waiting on it.
+  struct stat st {};
+  if (lstat(exact.c_str(), &st) == 0) return exact;
   const std::vector<std::string> found = EntriesNamedIgnoringCase(folder, name);
-  return found.empty() ? std::string() : folder + found.front();
+  return found.empty() ? exact : folder + found.front();
 }
 
 ResultFileCalls SystemFileCalls() {
@@ -83,11 +77,9 @@ FilePlatform::~FilePlatform() {
   for (auto& [name, fd] : appending_) calls.close(fd);
 }
 
-std::optional<std::string> FilePlatform::ReadFile(FileArea area, std::string_view name) {
+FileRead FilePlatform::ReadFile(FileArea area, std::string_view name) {
   const std::string folder = area == FileArea::HostData ? folder_ + "../data/" : folder_;
-  const std::string path = FindFileIgnoringCase(folder, std::string(name));
-  if (path.empty()) return std::nullopt;
-  return ReadWholeFile(path);
+  return ReadWholeFile(FindFileIgnoringCase(folder, std::string(name)), BoundOf(area));
 }
 
 void FilePlatform::FailWith(std::string_view name, int error) {
