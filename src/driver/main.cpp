@@ -10,6 +10,7 @@
 
 #include "driver/plugin_command_line.h"
 #include "driver/recorded_run.h"
+#include "driver/replay_page.h"
 #include "driver/replay_run.h"
 #include "platform/cp437.h"
 #include "platform/random_source.h"
@@ -86,7 +87,9 @@ int WatchReplay(const std::string& path) {
 int WithoutTerminal(const PluginCommandLine& c) {
   std::string cause;
   int status = 0;
-  if (c.replayPath.empty()) {
+  if (!c.pagePath.empty()) {
+    status = WriteReplayPage(c.replayPath, c.pagePath, std::cout, cause);
+  } else if (c.replayPath.empty()) {
     status = RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause);
   } else {
     status = PrintReplayTranscript(c.replayPath, std::cout, cause);
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
     std::puts(VersionLine("pugnora").c_str());
     return 0;
   }
-  if (commandLine.transcript) return WithoutTerminal(commandLine);
+  if (commandLine.transcript || !commandLine.pagePath.empty()) return WithoutTerminal(commandLine);
   if (!commandLine.replayPath.empty()) return WatchReplay(commandLine.replayPath);
   return FightBout(commandLine.seed.value_or(SeedFromTimeOfDay()));
 }

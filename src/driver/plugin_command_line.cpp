@@ -15,9 +15,12 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   CLI::Option* replay = AddText(app, "--replay", "FILE", "a file", c.replayPath);
   CLI::Option* transcript = app.add_flag("--transcript", c.transcript)->disable_flag_override();
   CLI::Option* overtime = AddOvertimeAnswer(app, c.acceptOvertime);
+  CLI::Option* page = AddText(app, "--html", "PAGE", "a file, or - for standard output", c.pagePath);
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
+  page->needs(replay);
+  page->excludes(transcript);
   c.error = ParseArguments(app, args);
   return c;
 }
@@ -25,7 +28,7 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
 std::string PluginHelpText() {
   return R"(Usage: pugnora [--seed S]
        pugnora --transcript [--seed S] [--overtime accept|decline]
-       pugnora --replay FILE [--transcript]
+       pugnora --replay FILE [--transcript | --html PAGE]
        pugnora -h | --help | --version
 
 Fights one boxing-style bout for ZEB, the wrestling-promotion simulator,
@@ -62,6 +65,10 @@ Options:
                shows the bout of a replay again as it was fought, from any
                folder, reading and writing nothing; with --transcript it
                prints the bout's transcript instead
+  --html PAGE  with --replay: writes the bout as one web page that plays it
+               in any browser, as the terminal shows it, to PAGE (- for
+               standard output), reading and writing nothing else;
+               PAGE#wait=N opens at the Nth wait, PAGE#end at the end
   -h, --help   print this help and exit
   --version    print the version and exit
 
