@@ -48,6 +48,16 @@ TEST(PluginCommandLine, SeedReplayTranscriptAndOvertime) {
   }
 }
 
+TEST(PluginCommandLine, APageOfAReplay) {
+  for (const char* page : {"-", "bout.html", "../a page.html"}) {
+    const PluginCommandLine read = ReadPluginCommandLine({"--html", page, "--replay", "b.replay"});
+    EXPECT_EQ(read.error, "") << page;
+    EXPECT_EQ(read.pagePath, page);
+    EXPECT_EQ(read.replayPath, "b.replay");
+    EXPECT_FALSE(read.transcript);
+  }
+}
+
 TEST(PluginCommandLine, TheFlags) {
   struct Case {
     std::vector<std::string> args;
@@ -88,6 +98,10 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
       {{"--seed", "3", "--replay", "b.replay"}, "--seed excludes --replay"},
       {{"--overtime", "accept"}, "--overtime requires --transcript"},
       {{"--replay", "b.replay", "--transcript", "--overtime", "accept"}, "--replay excludes --overtime"},
+      // The page is made of a replay, and is not its transcript.
+      {{"--html", "b.html"}, "--html requires --replay"},
+      {{"--replay", "b.replay", "--html", "-", "--transcript"}, "--transcript excludes --html"},
+      {{"--replay", "b.replay", "--html", ""}, "--html: needs a file, or - for standard output"},
       {{"--bout", "3"}, "unknown option '--bout'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--"}, "unknown option '--'"},
@@ -104,7 +118,7 @@ TEST(PluginCommandLine, HelpSaysHowTheHostStartsItAndWhatItTouches) {
   const std::string help = PluginHelpText();
   for (const char* text : {"Usage: pugnora", "without arguments", "card.cnf", "../data/", "plugin.res", "plugin.win",
                            "plugin.inj", "plugin.fin", "pugnora.replay", "pugnora.txt", "fast mode", "overtime",
-                           "--seed", "--transcript", "--overtime", "--replay", "--help", "--version", "Exit status"}) {
+                           "--seed", "--transcript", "--overtime", "--replay", "--html", "--help", "--version", "Exit status"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }
