@@ -43,9 +43,9 @@ nlohmann::json Changes(const ScreenCells& before, const ScreenCells& now) {
   return patches;
 }
 
-std::string KeyTakenText(const KeyTaken& key) {
-  return std::string(key.point == KeyPoint::Wait ? "wait " : "poll ") + std::to_string(key.number) + ": " +
-         KeyName(key.key);
+nlohmann::json KeyTakenJson(const KeyTaken& key) {
+  return {{"at", std::string(key.point == KeyPoint::Wait ? "wait " : "poll ") + std::to_string(key.number)},
+          {"key", KeyName(key.key)}};
 }
 
 nlohmann::json FrameJson(const ScreenFrame& frame, const ScreenCells& before) {
@@ -55,7 +55,7 @@ nlohmann::json FrameJson(const ScreenFrame& frame, const ScreenCells& before) {
   if (frame.wait != 0) json["w"] = frame.wait;
   if (!frame.keys.empty()) {
     json["k"] = nlohmann::json::array();
-    for (const KeyTaken& key : frame.keys) json["k"].push_back(KeyTakenText(key));
+    for (const KeyTaken& key : frame.keys) json["k"].push_back(KeyTakenJson(key));
   }
   json["p"] = Changes(before, frame.cells);
   return json;

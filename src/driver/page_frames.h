@@ -10,10 +10,10 @@
 
 namespace pugnora {
 
-// {"frames":[{"t":MS,"w":N,"k":[TEXT...],"p":[[ROW,COL,TEXT,[ATTR,COUNT,...]]...]}...]}
+// {"frames":[{"t":MS,"w":N,"k":[{"at":TEXT,"key":TEXT}...],"p":[[ROW,COL,TEXT,[ATTR,COUNT,...]]...]}...]}
 // t: the pause on the frame in milliseconds (left out for none); w: the
-// wait it shows (left out for none); k: the keys the bout took on it, as
-// "wait N: KEY" or "poll N: KEY"; p: the rows that changed, each from row
+// wait it shows (left out for none); k: the keys the bout took on it, each
+// with where ("wait N" or "poll N") and its name; p: the rows that changed, each from row
 // and column (from 0) the glyphs to its last changed column and their
 // colours as runs of ATTR (foreground + 16 x background) and COUNT cells.
 // No "<" appears in it, so that it can stand in a script element.

@@ -84,7 +84,7 @@ std::string_view PlayerScript() {
     }
     screen.replaceChildren(rows);
     const taken = [];
-    for (let i = 0; i <= at; i++) if (frames[i].k) taken.push(...frames[i].k);
+    for (let i = 0; i <= at; i++) for (const key of frames[i].k || []) taken.push(key.at + ": " + key.key);
     keysTaken.textContent = taken.length ? "Keys the bout took: " + taken.join(", ") : "";
   }
 
@@ -100,9 +100,9 @@ std::string_view PlayerScript() {
     screen.dataset.wait = state === "waiting" ? String(frame.w) : "";
     screen.dataset.state = state;
     playButton.textContent = state === "playing" ? "Pause" : "Play";
-    const here = frame.k ? " The bout took " + frame.k.join(", ") + "." : "";
+    const here = frame.k ? " (the bout took " + frame.k.map((key) => key.key).join(", ") + " here)" : "";
     if (state === "waiting") {
-      status.textContent = "Wait " + frame.w + " of " + waitFrames.length + ": press a key or tap the screen." + here;
+      status.textContent = "Wait " + frame.w + " of " + waitFrames.length + here + ": press a key or tap the screen.";
     } else if (state === "over") {
       status.textContent = "The bout is over.";
     } else {
