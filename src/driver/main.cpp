@@ -14,6 +14,7 @@
 #include "driver/replay_run.h"
 #include "platform/cp437.h"
 #include "platform/random_source.h"
+#include "platform/standard_streams.h"
 #include "platform/system_platform.h"
 #include "platform/terminal.h"
 
@@ -101,6 +102,7 @@ int WithoutTerminal(const PluginCommandLine& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GuardStandardDescriptors();
   // Read before anything touches the terminal or a file: a bad command line
   // and the flags end the program without either.
   const PluginCommandLine commandLine = ReadPluginCommandLine({argv + 1, argv + argc});

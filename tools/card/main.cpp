@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "card_tool.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
+  pugnora::GuardStandardDescriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return pugnora::card::RunCardTool(args, std::cin, std::cout, std::cerr);

@@ -1,17 +1,16 @@
 // pugnora-odds: fights a match card many times over without a screen and
 // reports how the bout is likely to go.
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <exception>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "odds_tool.h"
+#include "platform/shown_text.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -24,19 +23,14 @@ std::size_t OutputColumns() {
   return 80;
 }
 
-// The locale's character set, as the user's environment sets it.
-bool LocaleIsUtf8() {
-  std::setlocale(LC_CTYPE, "");
-  return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  pugnora::GuardStandardDescriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   pugnora::odds::Console console;
   console.showProgress = isatty(STDERR_FILENO) == 1;
-  console.bars = {OutputColumns(), LocaleIsUtf8()};
+  console.bars = {OutputColumns(), pugnora::LocaleIsUtf8()};
   try {
     return pugnora::odds::RunOddsTool(args, std::cout, std::cerr, console);
   } catch (const std::exception& e) {
