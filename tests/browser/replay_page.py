@@ -137,6 +137,10 @@ def check_bout(browser, pugnora, kept, out, picture):
 def check_quiet(browser, pages):
     browser.evaluate("1")  # gathers the events still on their way
     allowed = {page.resolve().as_uri() for page in pages} | {"about:blank"}
+    asked = {event["params"]["request"]["url"].split("#")[0] for event in browser.events
+             if event.get("method") == "Network.requestWillBeSent"}
+    if not asked >= {page.resolve().as_uri() for page in pages}:
+        fail("the browser's requests were not seen: " + str(asked))
     for event in browser.events:
         method, params = event.get("method"), event.get("params", {})
         if method == "Network.requestWillBeSent":
