@@ -11,7 +11,6 @@
 #include "match_digest.h"
 #include "merge.h"
 #include "options.h"
-#include "platform/file_platform.h"
 #include "platform/host_folders.h"
 #include "platform/random_source.h"
 #include "report.h"
