@@ -16,6 +16,7 @@
 #include "driver/bridge_screen.h"
 #include "driver/plugin_command_line.h"
 #include "driver/recorded_run.h"
+#include "driver/replay_page.h"
 #include "driver/replay_run.h"
 #include "platform/cp437.h"
 #include "platform/random_source.h"
@@ -178,7 +179,9 @@ int Bridge(const PluginCommandLine& c) {
 int WithoutTerminal(const PluginCommandLine& c) {
   std::string cause;
   int status = 0;
-  if (c.replayPath.empty()) {
+  if (!c.pagePath.empty()) {
+    status = WriteReplayPage(c.replayPath, c.pagePath, std::cout, cause);
+  } else if (c.replayPath.empty()) {
     status = RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause);
   } else {
     status = PrintReplayTranscript(c.replayPath, std::cout, cause);
@@ -207,7 +210,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (commandLine.bridge) return Bridge(commandLine);
-  if (commandLine.transcript) return WithoutTerminal(commandLine);
+  if (commandLine.transcript || !commandLine.pagePath.empty()) return WithoutTerminal(commandLine);
   if (!commandLine.replayPath.empty()) return WatchReplay(commandLine.replayPath);
   return FightBout(commandLine.seed.value_or(SeedFromTimeOfDay()));
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ostream>
 #include <system_error>
 #include <vector>
 
@@ -109,6 +110,14 @@ std::string WriteOutputFile(const std::string& path, std::string_view bytes) {
   if (path.empty()) return "an empty name: " + std::generic_category().message(ENOENT);
   const int error = WriteTo(path, bytes);
   return error == 0 ? std::string() : path + ": " + std::generic_category().message(error);
+}
+
+std::string WriteOutputFileOrStream(const std::string& path, std::string_view bytes, std::ostream& out,
+                                    const std::string& what) {
+  if (path != "-") return WriteOutputFile(path, bytes);
+  out << bytes << std::flush;
+  if (out) return {};
+  return what + " could not be written to standard output";
 }
 
 }  // namespace pugnora

@@ -3,6 +3,7 @@
 // them (a card made, a replay of a told bout). The plugin's own result
 // files are not written here: their names are removed at the start and
 // never written through.
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ namespace pugnora {
 // of a failure, naming `path` as given, with the system's reason; empty
 // when the bytes are written.
 std::string WriteOutputFile(const std::string& path, std::string_view bytes);
+// The same, or `bytes` on standard output `out` when `path` is "-"; `what`
+// names the text in the cause of a failure there.
+std::string WriteOutputFileOrStream(const std::string& path, std::string_view bytes, std::ostream& out,
+                                    const std::string& what);
 
 }  // namespace pugnora

@@ -7,15 +7,12 @@
 #include <utility>
 
 #include "platform/file_platform.h"
+#include "platform/pause_length.h"
 #include "platform/random_source.h"
 #include "platform/replay_platform.h"
 #include "platform/terminal.h"
 
 namespace pugnora {
-
-// One pause step; the referee's 40000-step pause between two numbers of the
-// count takes a second.
-inline constexpr long kPauseStepMicroseconds = 25;
 
 // `steps` pause steps on the terminal, which keeps showing `screen`.
 void PauseOn(Terminal& terminal, const TextScreen& screen, float steps);

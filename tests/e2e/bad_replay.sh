@@ -35,17 +35,20 @@ before=$(snapshot)
 for case in "${cases[@]}"; do
   name=${case%%|*}
   expected="pugnora: $WORK/bad/$name: ${case#*|}"
-  # Without a terminal, for the transcript and for the screen alike.
-  for transcript in yes no; do
+  # Without a terminal, for the transcript, the screen and the web page alike.
+  for mode in transcript screen page page-on-stdout; do
     status=0
-    if [ "$transcript" = yes ]; then
-      "$PUGNORA" --replay "$WORK/bad/$name" --transcript < /dev/null > "$WORK/out" 2> "$WORK/err" || status=$?
-    else
-      "$PUGNORA" --replay "$WORK/bad/$name" < /dev/null > "$WORK/out" 2> "$WORK/err" || status=$?
-    fi
-    [ "$status" = 2 ] || fail "$name (transcript $transcript): status $status"
-    [ "$(cat "$WORK/err")" = "$expected" ] || fail "$name (transcript $transcript): $(cat "$WORK/err")"
-    [ ! -s "$WORK/out" ] || fail "$name (transcript $transcript) printed $(cat "$WORK/out")"
+    case $mode in
+      transcript) options=(--transcript) ;;
+      screen) options=() ;;
+      page) options=(--html "$WORK/page.html") ;;
+      page-on-stdout) options=(--html -) ;;
+    esac
+    "$PUGNORA" --replay "$WORK/bad/$name" "${options[@]}" < /dev/null > "$WORK/out" 2> "$WORK/err" || status=$?
+    [ "$status" = 2 ] || fail "$name ($mode): status $status"
+    [ "$(cat "$WORK/err")" = "$expected" ] || fail "$name ($mode): $(cat "$WORK/err")"
+    [ ! -s "$WORK/out" ] || fail "$name ($mode) printed $(cat "$WORK/out")"
+    [ ! -e "$WORK/page.html" ] || fail "$name ($mode) wrote the page"
   done
 done
 # On the terminal: nothing drawn, the settings and modes as they were.

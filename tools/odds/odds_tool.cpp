@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "driver/recorded_run.h"
+#include "driver/replay_page.h"
 #include "hostdata/match_card.h"
 #include "match_digest.h"
 #include "merge.h"
 #include "options.h"
-#include "platform/output_file.h"
 #include "platform/host_folders.h"
+#include "platform/output_file.h"
 #include "platform/random_source.h"
 #include "platform/shown_text.h"
 #include "report.h"
@@ -197,6 +198,20 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
   return kExitOk;
 }
 
+// The page of bout `number` from its replay, read back as pugnora --replay
+// reads it.
+int WritePage(const std::string& path, const std::string& replay, std::uint64_t number, std::ostream& out,
+              std::ostream& err) {
+  std::string page;
+  std::string cause;
+  if (MakeReplayPage("bout " + std::to_string(number), replay, page, cause) == 0) {
+    cause = WriteOutputFileOrStream(path, page, out, "the page");
+    if (cause.empty()) return kExitOk;
+  }
+  err << kProgram << "--html: " << cause << '\n';
+  return kExitHostData;
+}
+
 // --bout K: bout K of the run the options describe, with the draws it has
 // there, told as the plugin's transcript; its replay written first, so that
 // what is printed has its replay beside it.
@@ -221,8 +236,9 @@ int TellOneBout(const Options& options, std::ostream& out, std::ostream& err, co
       return kExitHostData;
     }
   }
-  // Standard output holds the transcript alone.
+  // Standard output holds the transcript or the page alone.
   if (!options.seedGiven) err << kProgram << "seed " << seed << "; --seed " << seed << " fights this bout again\n";
+  if (!options.pagePath.empty()) return WritePage(options.pagePath, bout.replay, number, out, err);
   std::string cause;
   if (PrintTranscript(bout.transcript, out, cause) == 0) return kExitOk;
   err << kProgram << cause << '\n';

@@ -334,6 +334,43 @@ TEST(ToldBouts, TheirReplaysPlayBackInThePluginToTheSameText) {
   }
 }
 
+// --html: the bout's page instead of its transcript, the same page the
+// plugin makes of the bout's replay, on standard output for "-"; the
+// sample card's bouts (three one-minute rounds) stay within 300 KB.
+TEST(ToldBouts, TheirPagesAreThoseThePluginMakesOfTheirReplays) {
+  const std::string examples = PUGNORA_EXAMPLES_DIR;
+  const std::vector<std::string> run = {"--card", examples + "/plugin/card.cnf", "--data", examples + "/data",
+                                        "--seed", "7"};
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pugnora-odds-page-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  const std::string replay = (folder / "bout.replay").string();
+  const std::string page = (folder / "bout.html").string();
+  for (const std::string bout : {"1", "556"}) {
+    std::vector<std::string> args = run;
+    args.insert(args.end(), {"--bout", bout, "--replay", replay, "--html", "-"});
+    const ToolRun onOutput = RunTool(args);
+    ASSERT_EQ(onOutput.status, kExitOk) << onOutput.err;
+    EXPECT_EQ(onOutput.out.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_LE(onOutput.out.size(), 300u * 1024) << "bout " << bout;
+    args.back() = page;
+    const ToolRun toFile = RunTool(args);
+    ASSERT_EQ(toFile.status, kExitOk) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadWholeFile(page, kReplayBound).value_or(""), onOutput.out);
+    const Command plugin = RunCommand(std::string(PUGNORA_BINARY) + " --replay '" + replay + "' --html -");
+    EXPECT_EQ(plugin.status, 0);
+    EXPECT_EQ(plugin.out, onOutput.out) << "bout " << bout;
+  }
+  std::vector<std::string> args = run;
+  args.insert(args.end(), {"--bout", "1", "--html", (folder / "nowhere" / "bout.html").string()});
+  ExpectOneErrorLine(RunTool(args), kExitHostData, "pugnora-odds: --html: " + (folder / "nowhere").string() + "/bout.html: ");
+  args = run;
+  args.insert(args.end(), {"--html", page});
+  ExpectOneErrorLine(RunTool(args), kExitOptions, "pugnora-odds: --html goes only with --bout (see --help)");
+  std::filesystem::remove_all(folder);
+}
+
 // Each failure is one line on standard error, nothing on standard output,
 // and no replay.
 TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
