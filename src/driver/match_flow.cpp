@@ -15,8 +15,11 @@ namespace pugnora {
 namespace {
 
 // Start-up up to the match card: the earlier run's results removed, the
-// version gate, the start values, the roster and the word tables.
+// version gate, the start values, the roster and the word tables. A run
+// refused its folder, or one that cannot clear it, ends in the version box
+// like every later failure.
 void LoadHostData(Bout& b) {
+  InstallVersionMessage(b);
   RemoveEarlierResults(b);
   CheckHostVersion(b);
   SetStartValues(b);

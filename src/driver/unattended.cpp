@@ -12,6 +12,10 @@ std::optional<std::string> UnattendedPlatform::ReadFile(FileArea area, std::stri
   return FilePlatform::ReadFile(area, name);
 }
 
+void UnattendedPlatform::LockFolder() {
+  if (useFiles_) FilePlatform::LockFolder();
+}
+
 void UnattendedPlatform::RemoveEarlierResult(std::string_view name) {
   if (useFiles_) FilePlatform::RemoveEarlierResult(name);
 }

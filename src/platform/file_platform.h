@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/folder_lock.h"
 #include "platform/platform.h"
 
 namespace pugnora {
+
+class PendingTemporary;
 
 // Finds `name` in `folder` (empty, or ending in '/'): as given, else by a
 // case-insensitive match (host folders copied from DOS often hold
@@ -49,6 +52,7 @@ class FilePlatform : public Platform {
   ResultFileCalls calls = SystemFileCalls();
 
   std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  void LockFolder() override;
   void RemoveEarlierResult(std::string_view name) override;
   void WriteResultText(std::string_view name, std::string_view text) override;
   void CreateResultFile(std::string_view name) override;
@@ -59,12 +63,13 @@ class FilePlatform : public Platform {
   [[noreturn]] void FailWith(std::string_view name, int error);
   // All of `bytes`; 0, or the error that stopped it.
   int WriteAll(int fd, std::string_view bytes);
-  int CreateTemporaryFor(std::string_view name, std::string& path);
+  int CreateTemporaryFor(std::string_view name, PendingTemporary& temporary);
   void SyncFolder();
 
   std::string folder_;
   std::map<std::string, int, std::less<>> appending_;  // files written in steps, by name
   unsigned temporaries_ = 0;
+  FolderLock lock_;
 };
 
 // The plugin's writer of whole files in `folder` (empty, or ending in '/')
