@@ -1,8 +1,10 @@
 #include "driver/match_flow.h"
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "host_fixture.h"
 #include "hostdata/roster.h"
@@ -52,6 +54,18 @@ TEST(StartHealth, ADivisorOfZeroOrBeyondAnyFloatIsAFailure) {
     auto end = testing::ExpectProgramEnd([&] { SetStartHealth(t.bout); });
     EXPECT_EQ(end.status, 1);
     EXPECT_NE(end.cause.find("fighter 2"), std::string::npos) << end.cause;
+  }
+}
+
+// An endurance that rounds to 2000 in single precision makes the divisor 0:
+// it is refused before anything is divided by it.
+TEST(StartHealth, ADivisorOfZeroIsRefusedBeforeItDivides) {
+  for (const char* endurance : {"2000", "1999.99999", "2000.00001"}) {
+    TestBout t;
+    t.bout.fighter[1].enduranceRating = std::stof(endurance);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    testing::ExpectProgramEnd([&] { SetStartHealth(t.bout); });
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << endurance;
   }
 }
 
