@@ -354,7 +354,8 @@ TEST(FilePlatform, OneRunAtATimeHoldsTheFolder) {
     FolderPlatform second(folder);
     const ProgramEnd end = ExpectProgramEnd([&] { CleanUp(second); });
     EXPECT_EQ(end.status, 1);
-    EXPECT_EQ(end.cause, "another run of pugnora holds " + folder.Path() + " (process " + std::to_string(getpid()) + ")");
+    EXPECT_EQ(end.cause,
+              "another run of pugnora holds " + folder.Path() + " (process " + std::to_string(getpid()) + ")");
     EXPECT_EQ(second.boxes, 1);
     EXPECT_EQ(folder.Names(), kEarlierBout);
   }

@@ -372,7 +372,8 @@ TEST(Replay, SettingsACardMayNotAskForAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.record) + c.value);
     std::vector<std::string> lines = good;
-    const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(c.record); });
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(c.record); });
     ASSERT_NE(at, lines.end());
     *at = std::string(c.record) + c.value;
     Replay replay;

@@ -140,7 +140,8 @@ int FilePlatform::WriteAll(int fd, std::string_view bytes) {
 int FilePlatform::CreateTemporaryFor(std::string_view name, PendingTemporary& temporary) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     const std::string path = folder_ + TemporaryNameFor(name, ++temporaries_);
-    const int fd = temporary.Create(path, [&] { return calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC); });
+    const int fd =
+        temporary.Create(path, [&] { return calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC); });
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;

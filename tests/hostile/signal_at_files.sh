@@ -51,7 +51,8 @@ interrupt() {
     ((n < 200)) || fail "$call: a run still dies at call $n"
     "$prepare"
     status=0
-    (cd "$WORK/plugin" && strace -f -o /dev/null -e trace="$call" -e inject="$call":signal=SIGTERM:when="$n" \
+    # The leak checker of a sanitizer build cannot work under a tracer.
+    (cd "$WORK/plugin" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -o /dev/null -e trace="$call" -e inject="$call":signal=SIGTERM:when="$n" \
       "$PUGNORA" --transcript --seed 1 < /dev/null > /dev/null 2> "$WORK/err") || status=$?
     [ "$status" = 0 ] && break
     [ "$status" = 143 ] || fail "$call $n: status $status: $(cat "$WORK/err")"
