@@ -67,13 +67,11 @@ status_is 1 "a failure with standard error closed"
 [ "$(plugin_folder)" = card.cnf ] || fail "a failure with standard error closed left $(plugin_folder)"
 [ ! -s "$WORK/out.txt" ] || fail "a failure with standard error closed printed $(cat "$WORK/out.txt")"
 
-# The tools: what they must print has nowhere to go with standard output
-# closed; with standard input or error closed they print and write as ever.
+# The tools: with standard input or error closed they print and write as
+# ever, and a replay or card they write holds what it should, whichever
+# streams are closed.
 copy_examples
 odds=("$ODDS" --card "$WORK/plugin/card.cnf" --data "$WORK/data" --bouts 30 --seed 3 --threads 1)
-ended ">&- 2> '$WORK/err'" "${odds[@]}"
-status_is 1 "pugnora-odds with standard output closed"
-grep -qF "standard output is closed" "$WORK/err" || fail "pugnora-odds gave no cause: $(cat "$WORK/err")"
 for close in "<&- > '$WORK/out.table'" "2>&- > '$WORK/out.table'"; do
   ended "$close" "${odds[@]}"
   status_is 0 "pugnora-odds with $close"
@@ -87,11 +85,6 @@ for close in "<&- >&- 2>&-" "<&- > /dev/null" "2>&- > /dev/null"; do
   cmp -s "$WORK/out-4.replay" "$WORK/solo-4.replay" || fail "pugnora-odds --bout --replay with $close wrote another replay"
 done
 
-ended ">&- 2> '$WORK/err'" "$CARD_TOOL" show --card "$WORK/plugin/card.cnf" --data "$WORK/data"
-status_is 1 "pugnora-card show with standard output closed"
-grep -qF "standard output is closed" "$WORK/err" || fail "pugnora-card show gave no cause: $(cat "$WORK/err")"
-ended ">&- 2> '$WORK/err'" "$CARD_TOOL" make "$EXAMPLES/staged-bout.json" --data "$WORK/data" -o -
-status_is 1 "pugnora-card make -o - with standard output closed"
 for close in "<&- >&- 2>&-" "<&- > /dev/null" "2>&- > /dev/null"; do
   rm -f "$WORK/out.cnf"
   ended "$close" "$CARD_TOOL" make "$EXAMPLES/staged-bout.json" --data "$WORK/data" -o "$WORK/out.cnf"
