@@ -124,6 +124,27 @@ TEST(MatchFlow, TheKeyAfterTheTaleOfTheTapeIsOnlyAKey) {
   EXPECT_EQ(t.platform.pauses[0], 1000);
 }
 
+// A folder that another run holds is refused before the clean-up, in the
+// version box like every later failure, and the earlier results stay.
+TEST(MatchFlow, AFolderHeldByAnotherRunEndsInTheBoxRemovingNothing) {
+  class HeldFolder : public testing::TestPlatform {
+   public:
+    void LockFolder() override { Fail("another run of pugnora holds this folder (process 7)"); }
+  };
+  HeldFolder platform;
+  testing::InstallMatch(platform);
+  for (std::string_view name : kResultFiles) platform.results[std::string(name)] = "an earlier bout's\r\n";
+  const auto earlier = platform.results;
+  platform.Keys({"x", "o"});
+  Bout b;
+  b.platform = &platform;
+  const ProgramEnd end = testing::ExpectProgramEnd([&] { LoadMatch(b); });
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.cause, "another run of pugnora holds this folder (process 7)");
+  EXPECT_EQ(platform.waits, 2) << "the box took its keys";
+  EXPECT_EQ(platform.results, earlier);
+}
+
 // The last float of minutes whose round the clock can count through: its
 // product with 60 rounds to the bound itself. The next float up is refused.
 constexpr float kLastMinutes = 34952.53515625f;
