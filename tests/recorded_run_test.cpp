@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,9 +90,39 @@ Card DrawCard() {
   return card;
 }
 
+// Each key that changed the bout is marked once, where it was taken: a
+// knockout overruled under its announcement, the overtime round taken
+// before its heading, the snapshot wherever plugin.fin was written.
+void ExpectKeysMarked(const std::string& text, std::size_t overruled, bool overtime, bool snapshot,
+                      const std::string& where) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::regex knockout("^The winner is .+ via (.+-round )?knockout at the [0-9]{2}:[0-9]{2} mark( in overtime)?\\.$");
+  std::size_t overrules = 0;
+  std::size_t overtimes = 0;
+  std::size_t snapshots = 0;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] == "[Key c: knockout overruled, the fight goes on]") {
+      ++overrules;
+      EXPECT_TRUE(k > 0 && std::regex_match(lines[k - 1], knockout)) << where << ", line " << k;
+    } else if (lines[k] == "[Key o: overtime round taken]") {
+      ++overtimes;
+      EXPECT_TRUE(k + 2 < lines.size() && lines[k + 1].empty() && lines[k + 2].starts_with("Overtime ("))
+          << where << ", line " << k;
+    } else if (lines[k] == "[Key f: finish snapshot taken (plugin.fin)]") {
+      ++snapshots;
+    }
+  }
+  EXPECT_EQ(overrules, overruled) << where;
+  EXPECT_EQ(overtimes, overtime ? 1u : 0u) << where;
+  EXPECT_EQ(snapshots, snapshot ? 1u : 0u) << where;
+}
+
 struct Outcome {
   bool overruledKnockout = false;
   bool overtime = false;
+  bool snapshot = false;
 };
 
 Outcome PlayAndReplay(const Card& card, std::uint64_t seed) {
@@ -134,23 +166,28 @@ Outcome PlayAndReplay(const Card& card, std::uint64_t seed) {
   }
   outcome.overruledKnockout = counts > (b.finishKind == 1 ? 1u : 0u);
   outcome.overtime = b.overtime == 1;
+  outcome.snapshot = played.results.count(kFinishFile) == 1;
+  ExpectKeysMarked(text, counts - (b.finishKind == 1 ? 1u : 0u), outcome.overtime, outcome.snapshot, where);
   return outcome;
 }
 
 TEST(RecordedRun, AReplayFightsTheBoutAgainWaitForWaitAndCellForCell) {
   bool overruled = false;
   bool overtime = false;
+  bool snapshot = false;
   for (const Card& card : {KnockoutCard(), DrawCard()}) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
       const Outcome o = PlayAndReplay(card, seed);
       overruled = overruled || o.overruledKnockout;
       overtime = overtime || o.overtime;
+      snapshot = snapshot || o.snapshot;
     }
   }
-  // The bouts include a knockout overruled with "c" and an overtime round
-  // taken with "o".
+  // The bouts include a knockout overruled with "c", an overtime round
+  // taken with "o" and a snapshot taken with "f".
   EXPECT_TRUE(overruled);
   EXPECT_TRUE(overtime);
+  EXPECT_TRUE(snapshot);
 }
 
 }  // namespace

@@ -153,6 +153,52 @@ TEST(Decision, AnyOtherKeyDeclinesOvertime) {
   }
 }
 
+// The transcript tells the result once, without the offer's prompt that
+// the screen shows under a draw or the draw the screen shows again once it
+// is declined, and marks the closing key that took the overtime round or
+// the snapshot.
+TEST(Decision, TheTranscriptTellsTheResultOnceAndMarksTheClosingKey) {
+  const std::string knockout = "Alpha defeated Bob via first-round knockout at the 00:00 mark.";
+  const std::string overtime = "[Key o: overtime round taken]\n";
+  const std::string snapshot = "[Key f: finish snapshot taken (plugin.fin)]\n";
+  struct Case {
+    bool draw;
+    std::string key;
+    std::string after;  // what is told after the result's line and the empty one
+  } cases[] = {
+      {true, "x", ""},
+      {true, "O", ""},
+      {true, "o", overtime},
+      {true, "f", snapshot},
+      {false, "x", ""},
+      {false, "o", ""},
+      {false, "f", snapshot},
+  };
+  for (const Case& c : cases) {
+    ResultsBout t;
+    Transcript transcript;
+    t.platform.AttachTranscript(&transcript);
+    if (c.draw) {
+      OfferOvertime(t);
+    } else {
+      t.bout.finishKind = 1;
+      t.bout.winner = 1;
+      t.bout.round = 1;
+      ShowFinalScorecard(t.bout);
+      DecideResult(t.bout);
+    }
+    t.platform.Rolls({{1, 5}, {1, 3}, {1, 5}, {1, 3}});  // nobody injured
+    t.platform.Keys({c.key});
+    AwaitFinalKey(t.bout);
+    const std::string& told = transcript.Text();
+    const std::string result = (c.draw ? kDraw : knockout) + std::string("\n\n") + c.after;
+    const std::string where = (c.draw ? "draw, key " : "knockout, key ") + c.key;
+    EXPECT_TRUE(told.ends_with("\n\n" + result)) << where << ":\n" << told;
+    EXPECT_EQ(told.find(c.draw ? kDraw : knockout), told.size() - result.size()) << where;
+    EXPECT_EQ(told.find("Press"), std::string::npos) << where;
+  }
+}
+
 TEST(Decision, DecidedBoutRollsInjuriesBeforeTheClosingKey) {
   ResultsBout t;
   Bout& b = t.bout;

@@ -24,6 +24,7 @@ void OpenRound(Bout& b) {
   b.clock = 0;
   FighterAt(b, 1).punchesLanded = 0;
   FighterAt(b, 2).punchesLanded = 0;
+  TellRoundHeading(b);
   PrintPlay(b, {"The bell rings."});
   DrawStatusBar(b);
   const float r = Roll(b, 5);

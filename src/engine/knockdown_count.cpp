@@ -34,6 +34,7 @@ float CountedOut(Bout& b) {
   PrintPlay(b, {b.refereeName, " calls for the bell."});
   b.winner = b.attacker;
   if (AnnounceFinish(b, FinishMethod::Knockout) != "c") return 1;
+  b.platform->TellKeyTaken("c", "knockout overruled, the fight goes on");
   Knockdowns(b, b.attacker, b.round) += 1;
   b.clock += 12.5f;
   return 0;

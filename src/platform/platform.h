@@ -120,6 +120,17 @@ class Platform {
   void TellScreen(int firstRow, int lastRow) {
     if (transcript_ != nullptr) transcript_->AddRows(screen, firstRow, lastRow);
   }
+  // What the screen does not print as a line: the heading of the part of
+  // the bout that begins (a round), and a key that changed the bout's
+  // course, with what it did. Whether anyone listens, so that a heading is
+  // put together only for a transcript.
+  bool Telling() const { return transcript_ != nullptr; }
+  void TellHeading(std::string_view heading) {
+    if (transcript_ != nullptr) transcript_->AddHeading(heading);
+  }
+  void TellKeyTaken(std::string_view key, std::string_view effect) {
+    if (transcript_ != nullptr) transcript_->AddKeyMark(key, effect);
+  }
 
   // The bout is over and told, its result and injuries written, and only
   // its winner record is still to come: the installed writer (none by

@@ -9,6 +9,7 @@ void Transcript::AddText(std::string_view text) { AppendCp437AsUtf8(text_, text)
 void Transcript::EndLine() { text_ += '\n'; }
 
 void Transcript::AddRows(const TextScreen& screen, int firstRow, int lastRow) {
+  OpenParagraph();
   std::string row;
   for (int r = firstRow; r <= lastRow; ++r) {
     row.clear();
@@ -17,6 +18,30 @@ void Transcript::AddRows(const TextScreen& screen, int firstRow, int lastRow) {
     AddText(row);
     EndLine();
   }
+}
+
+void Transcript::AddHeading(std::string_view heading) {
+  OpenParagraph();
+  AddText(heading);
+  EndLine();
+}
+
+void Transcript::AddKeyMark(std::string_view key, std::string_view effect) {
+  CloseLine();
+  text_ += "[Key ";
+  AddText(key);
+  text_ += ": ";
+  AddText(effect);
+  text_ += "]\n";
+}
+
+void Transcript::CloseLine() {
+  if (!text_.empty() && text_.back() != '\n') EndLine();
+}
+
+void Transcript::OpenParagraph() {
+  CloseLine();
+  if (!text_.empty() && !text_.ends_with("\n\n")) EndLine();
 }
 
 }  // namespace pugnora

@@ -51,7 +51,7 @@ void DecideOnPoints(Bout& b) {
     return;
   }
   // The file waits for the answer: a draw may still be fought on.
-  PrintLine(b, "(Press 'o' for an overtime round)");
+  ShowLine(b, "(Press 'o' for an overtime round)");
   b.overtimeOffered = 1;
 }
 
@@ -66,11 +66,12 @@ void GrantOvertime(Bout& b) {
   Locate(b, 6, 1);
 }
 
-// Any key but "o" at the offer lets the draw stand.
+// Any key but "o" at the offer lets the draw stand. The sentence is shown
+// again under the offer, but it was told already.
 void DeclineOvertime(Bout& b) {
   b.overtimeOffered = 0;
   const std::string sentence = DrawSentence(b);
-  PrintLine(b, sentence);
+  ShowLine(b, sentence);
   StartResultFile(b, sentence);
   RollInjuries(b);
 }
@@ -94,6 +95,7 @@ bool AwaitFinalKey(Bout& b) {
   b.lastKey = b.platform->WaitKey();
   if (b.overtimeOffered == 1) {
     if (b.lastKey == "o") {
+      b.platform->TellKeyTaken("o", "overtime round taken");
       GrantOvertime(b);
       return true;
     }

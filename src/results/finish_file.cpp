@@ -17,6 +17,7 @@ std::string ScreenRowText(Bout& b, int row) {
 
 // Rows 1 to 24; the title row is left out. The screen is not changed.
 void WriteFinishFile(Bout& b) {
+  b.platform->TellKeyTaken("f", "finish snapshot taken (plugin.fin)");
   std::vector<std::string> rows;
   for (int row = 1; row <= kRows - 1; ++row) rows.push_back(ScreenRowText(b, row));
   b.platform->WriteResultFile(kFinishFile, rows);

@@ -40,6 +40,12 @@ int ScreenIndex(float v) {
 
 int Length(std::string_view s) { return static_cast<int>(s.size()); }
 
+// What the status area names the round by: "Round 2 of 3", or "Overtime".
+std::string RoundCaption(const Bout& b) {
+  if (b.overtime == 1) return "Overtime";
+  return "Round" + PrintedForm(b.round) + "of" + NumberText(b.roundCount);
+}
+
 // `n` characters of a row of them, none for a negative n.
 std::string_view RowPart(std::string_view row, int n) { return row.substr(0, n > 0 ? static_cast<std::size_t>(n) : 0); }
 
@@ -99,6 +105,16 @@ void EndLine(Bout& b) {
 void PrintLine(Bout& b, std::string_view text) {
   PrintText(b, text);
   EndLine(b);
+}
+
+void ShowLine(Bout& b, std::string_view text) {
+  Write(b, text);
+  LineBreak(b);
+}
+
+void TellRoundHeading(Bout& b) {
+  if (!b.platform->Telling()) return;
+  b.platform->TellHeading(RoundCaption(b) + " (" + ClockText(std::floor(b.roundLength)) + ")");
 }
 
 void WriteCut(Bout& b, float row, float col, std::string_view text) {
@@ -165,11 +181,7 @@ void DrawStatusBar(Bout& b) {
     Write(b, Blanks(kColumns));
   }
   Locate(b, 1, 1);
-  if (b.overtime == 1) {
-    Write(b, "Overtime");
-  } else {
-    Write(b, "Round" + PrintedForm(b.round) + "of" + PrintedForm(b.roundCount));
-  }
+  Write(b, RoundCaption(b));
   LineBreak(b);
 
   const float w = MaxOf(static_cast<float>(f1.name.size()), static_cast<float>(f2.name.size()));

@@ -51,6 +51,12 @@ void ClearScreen(Bout& b);
 void PrintText(Bout& b, std::string_view text);
 void EndLine(Bout& b);
 void PrintLine(Bout& b, std::string_view text);
+// A line shown at the cursor that is no part of the story, and so not told:
+// a prompt, or a sentence shown once more.
+void ShowLine(Bout& b, std::string_view text);
+// Tells the heading of the round that begins: its caption in the status
+// area and the clock at its bell, "Round 2 of 3 (03:00)".
+void TellRoundHeading(Bout& b);
 
 // Writes `text` from the given place, cut at column 80 so that it cannot wrap
 // into the next row and overwrite what stands there, and ends the line.

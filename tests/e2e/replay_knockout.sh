@@ -38,10 +38,12 @@ play_waits bout fast_then_overrule
 grep -qx 'key poll 1 f' "$WORK/plugin/pugnora.replay" || fail "the replay does not record the f at the first poll"
 [ -e "$WORK/overruled" ] && grep -qE '^key wait [0-9]+ c$' "$WORK/plugin/pugnora.replay" ||
   fail "the replay records no c"
-# The fight went on after the first knockout: a line of play follows its
-# announcement, not the final scorecard.
-next=$(awk '/^The winner is .* knockout at the / && !/technical/ { found = 1; next } found { print; exit }' \
-  "$WORK/plugin/pugnora.txt")
-[ -n "$next" ] && [ "$next" != "Final Scorecard" ] || fail "no knockout was overruled: '$next'"
+# The fight went on after the first knockout: the transcript marks the "c"
+# under its announcement, and a line of play follows, not the final
+# scorecard.
+next=$(awk '/^The winner is .* knockout at the / && !/technical/ { found = 1; next } found { print; if (++n == 2) exit }' \
+  "$WORK/plugin/pugnora.txt" | tr '\n' '|')
+[[ "$next" == "[Key c: knockout overruled, the fight goes on]|"?* ]] && [ "${next#*|}" != "|" ] ||
+  fail "no knockout was overruled: '$next'"
 expect_replay_of bout
 echo "PASS replay_knockout"

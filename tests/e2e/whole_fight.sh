@@ -88,6 +88,10 @@ check_results() {
   [ "$(wc -l < "$WORK/screen.fin")" = 24 ] || fail "the closing screen has fewer than 24 rows"
   cmp "$WORK/screen.fin" "$dir/plugin.fin" || fail "plugin.fin is not the closing screen ($pace)"
   grep -qF "$(head -c 40 <<< "$sentence")" "$WORK/closing" || fail "the closing screen does not show '$sentence'"
+  # The transcript ends with the result, the injuries and the key's mark.
+  local -a told=("$sentence" "" "${res[@]:1}" "[Key f: finish snapshot taken (plugin.fin)]")
+  [ "$(tail -n "${#told[@]}" "$dir/pugnora.txt")" = "$(printf '%s\n' "${told[@]}")" ] ||
+    fail "pugnora.txt does not end with the result, the injuries and the f: $(tail -n 5 "$dir/pugnora.txt")"
 }
 
 start_shell

@@ -71,18 +71,16 @@ struct Outcome {
 
 // The result sentence is the last one that says how the bout ended; the
 // injuries follow it. An overtime round shows a second final scorecard. The
-// round a bout ended in is the last whose statistics were shown, or the one
-// after it when the bout was stopped.
+// round a bout ended in is the last that opened, each under its heading.
 Outcome ReadOutcome(const std::string& transcript, const std::array<std::string, 2>& names) {
   const std::vector<std::string> lines = Lines(transcript);
   Outcome o;
   std::size_t result = lines.size();
   int scorecards = 0;
-  const std::regex stats("^Fight Stats For Round ([0-9]+)$");
+  const std::regex heading("^(Round [0-9]+ of [0-9]+|Overtime) \\([0-9]{2}:[0-9]{2}\\)$");
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& line = lines[k];
-    std::smatch m;
-    if (std::regex_match(line, m, stats)) o.endRound = std::stoull(m[1]);
+    if (std::regex_match(line, heading)) ++o.endRound;
     if (line == "Final Scorecard") ++scorecards;
     if (line == "The fight between " + names[0] + " and " + names[1] + " is declared a draw.") {
       result = k;
@@ -107,7 +105,6 @@ Outcome ReadOutcome(const std::string& transcript, const std::array<std::string,
   if (result == lines.size()) return o;
   o.overtime = scorecards == 2;
   EXPECT_EQ(EndsWith(lines[result], " in overtime."), o.overtime && o.winner != 0) << lines[result];
-  if (o.finish != 0) ++o.endRound;
   const std::regex injury("^(.*) will be out for approximately ([0-9]+) cards?\\.$");
   for (std::size_t k = result + 1; k < lines.size(); ++k) {
     std::smatch m;
