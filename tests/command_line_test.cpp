@@ -48,6 +48,30 @@ TEST(PluginCommandLine, SeedReplayTranscriptAndOvertime) {
   }
 }
 
+// The bridge's folder may be left out, before another option too; its
+// bouts take the options of a run.
+TEST(PluginCommandLine, TheBridgeAndItsFolder) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* folder;
+    bool transcript;
+  } cases[] = {
+      {{"--bridge"}, "", false},
+      {{"--bridge", "zeb/pugnora"}, "zeb/pugnora", false},
+      {{"--bridge=zeb/pugnora"}, "zeb/pugnora", false},
+      {{"--bridge", "--transcript", "--seed", "1"}, "", true},
+      {{"--bridge", "plugin", "--transcript", "--seed", "1", "--overtime", "accept"}, "plugin", true},
+  };
+  for (const Case& c : cases) {
+    const PluginCommandLine read = ReadPluginCommandLine(c.args);
+    EXPECT_EQ(read.error, "") << c.args.size();
+    EXPECT_TRUE(read.bridge) << c.args.size();
+    EXPECT_EQ(read.bridgeFolder, c.folder) << c.args.size();
+    EXPECT_EQ(read.transcript, c.transcript) << c.args.size();
+  }
+  EXPECT_FALSE(ReadPluginCommandLine({"--transcript"}).bridge);
+}
+
 TEST(PluginCommandLine, TheFlags) {
   struct Case {
     std::vector<std::string> args;
@@ -64,6 +88,24 @@ TEST(PluginCommandLine, TheFlags) {
     EXPECT_EQ(read.error, "") << c.args[0];
     EXPECT_EQ(read.flags.help, c.help) << c.args[0];
     EXPECT_EQ(read.flags.version, c.version) << c.args[0];
+  }
+}
+
+// Whatever else the command line holds, as in most programs.
+TEST(PluginCommandLine, HelpWinsOverEveryOtherArgument) {
+  const std::vector<std::string> cases[] = {
+      {"--help", "extra"},
+      {"--seed", "x", "--help"},
+      {"-h", "--frobnicate"},
+      {"--overtime", "accept", "-h"},
+      {"--seed", "3", "--replay", "b.replay", "--help"},
+      {"--replay", "--help"},
+      {"--version=2", "--help"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const PluginCommandLine read = ReadPluginCommandLine(args);
+    EXPECT_EQ(read.error, "") << args[0] << " " << args[1];
+    EXPECT_TRUE(read.flags.help) << args[0] << " " << args[1];
   }
 }
 
@@ -88,10 +130,17 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
       {{"--seed", "3", "--replay", "b.replay"}, "--seed excludes --replay"},
       {{"--overtime", "accept"}, "--overtime requires --transcript"},
       {{"--replay", "b.replay", "--transcript", "--overtime", "accept"}, "--replay excludes --overtime"},
+      {{"--bridge", "zeb/pugnora", "--replay", "b.replay"}, "--replay excludes --bridge"},
+      {{"--bridge", "a", "b"}, "unexpected argument 'b'"},
       {{"--bout", "3"}, "unknown option '--bout'"},
+      // A misspelt option gets the nearest one, when it is near enough.
+      {{"--sed", "3"}, "unknown option '--sed'; did you mean '--seed'?"},
+      {{"--transcrpit"}, "unknown option '--transcrpit'; did you mean '--transcript'?"},
+      {{"--replay=x", "--overtmie", "accept"}, "unknown option '--overtmie'; did you mean '--overtime'?"},
       {{"-x"}, "unknown option '-x'"},
       {{"--"}, "unknown option '--'"},
-      {{"--help", "extra"}, "unexpected argument 'extra'"},
+      {{"--", "--help"}, "unknown option '--'"},
+      {{"--version", "--seed", "x"}, "--seed: takes a whole number from 0 to 18446744073709551615, not 'x'"},
       {{"--HELP"}, "unknown option '--HELP'"},
       {{"--version=2"}, "version was given a disallowed flag override"},
   };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the loading of a match (the card and every host file), the
-# plugin's whole run on it, and the reading of a replay with the bout fought
-# again from it, for FUZZ_SECONDS in all (a minute unless set), a share of
-# it each: builds the libFuzzer targets with clang in build-fuzz, seeds them
-# from tests/fuzz/corpus, the example files and a replay of the example
-# bout, and exits non-zero when a fuzzer finds a crash, a hang, a bout that
+# plugin's whole run on it, the reading of a replay with the bout fought
+# again from it, and pugnora-card make's reading of a card's JSON, for
+# FUZZ_SECONDS in all (a minute unless set), a share of it each: builds the
+# libFuzzer targets with clang in build-fuzz, seeds them from
+# tests/fuzz/corpus, the example files, a replay of the example bout and
+# the example JSONs, and exits non-zero when a fuzzer finds a crash, a hang, a bout that
 # does not end or a sanitizer report. Without clang or its libFuzzer runtime
 # it skips and exits 0.
 set -euo pipefail
@@ -32,19 +33,20 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPUGNORA_FUZZ=ON -DPUGNORA_BENCHMARKS=OFF -DPUGNORA_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-targets=(hostdata_fuzz wholerun_fuzz replay_fuzz)
-cmake --build "$build" --target "${targets[@]}" pugnora
+targets=(hostdata_fuzz wholerun_fuzz replay_fuzz card_json_fuzz)
+cmake --build "$build" --target "${targets[@]}" pugnora pugnora-card
 
 # The seeds of the match targets: the checked-in ones (matches made to reach
 # the edges: long and many rounds, huge and negative ratings and move
 # values, names at the 80-column edge; and the inputs of past findings), and
 # the example match, cut into pieces in the order the targets read them.
 # The replay target starts from the replay of a bout of the example card,
-# fought without a terminal in a copy of its folders. Each target grows a
-# corpus of its own from its seeds.
+# fought without a terminal in a copy of its folders. The card JSON target
+# starts from the staged bout's JSON and the one show gives for the example
+# card. Each target grows a corpus of its own from its seeds.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/match" "$seeds/replay"
+mkdir -p "$seeds/match" "$seeds/replay" "$seeds/card_json"
 cp tests/fuzz/corpus/* "$seeds/match"/
 {
   cat examples/plugin/card.cnf
@@ -54,9 +56,12 @@ cp tests/fuzz/corpus/* "$seeds/match"/
   done
 } >"$seeds/match/examples"
 cp -r examples/plugin examples/data "$bout"/
-program="$PWD/$build/pugnora"
+program="$PWD/$build/bin/pugnora"
 (cd "$bout/plugin" && "$program" --transcript --seed 1 </dev/null >/dev/null)
 cp "$bout/plugin/pugnora.replay" "$seeds/replay/example.replay"
+cp examples/staged-bout.json "$seeds/card_json/staged-bout.json"
+"$build/tools/card/pugnora-card" show --card examples/plugin/card.cnf --data examples/data --json \
+  >"$seeds/card_json/example-card.json"
 
 # The fuzzer's progress lines go to a log; only its summary, or on a finding
 # the end of the log, is shown. The targets share the time.
@@ -67,7 +72,11 @@ if ((share < 1)); then share=1; fi
 for target in "${targets[@]}"; do
   corpus="$build/corpus/${target%_fuzz}"
   mkdir -p "$corpus"
-  if [ "$target" = replay_fuzz ]; then cp "$seeds/replay"/* "$corpus"/; else cp "$seeds/match"/* "$corpus"/; fi
+  case $target in
+    replay_fuzz) cp "$seeds/replay"/* "$corpus"/ ;;
+    card_json_fuzz) cp "$seeds/card_json"/* "$corpus"/ ;;
+    *) cp "$seeds/match"/* "$corpus"/ ;;
+  esac
   log="$build/$target.log"
   echo "== $target, $share s =="
   if ! "$build/tests/fuzz/$target" -max_total_time="$share" -timeout=30 -rss_limit_mb=2048 \

@@ -46,8 +46,10 @@ CLI::Option* AddText(CLI::App& app, const std::string& name, const std::string& 
 CLI::Option* AddOvertimeAnswer(CLI::App& app, bool& acceptOvertime);
 
 // Reads `args` (without the program's name) into the options of `app`. The
-// one line that says what is wrong, or empty when all is well.
-std::string ParseArguments(CLI::App& app, std::vector<std::string> args);
+// one line that says what is wrong, or empty when all is well. Help wins
+// over every other argument, as in most programs: when `args` hold -h or
+// --help (before any "--"), `help` is set and nothing is wrong.
+std::string ParseArguments(CLI::App& app, std::vector<std::string> args, bool& help);
 
 // The line --version prints: the program's name and version.
 std::string VersionLine(std::string_view program);

@@ -2,12 +2,18 @@
 // match card and leaves the result files behind. A person at the shell can
 // also fight it without a terminal, watch or read a replay of a bout, or
 // ask for the usage or version.
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <iostream>
 #include <string>
 
+#include "driver/bridge.h"
+#include "driver/bridge_screen.h"
 #include "driver/plugin_command_line.h"
 #include "driver/recorded_run.h"
 #include "driver/replay_run.h"
@@ -48,8 +54,8 @@ int EndStandardOutput(int status, std::string cause) {
 // of a failure is printed. `run` returns the status and may end the program
 // through the failure path instead.
 int OnTerminal(const std::function<int(Terminal&)>& run) {
-  if (!Terminal::Available()) {
-    std::fprintf(stderr, "pugnora: standard input and output must be a terminal\n");
+  if (const std::string unavailable = Terminal::Unavailable(); !unavailable.empty()) {
+    PrintCause(unavailable);
     return kExitCommandLine;
   }
   Terminal terminal;
@@ -68,16 +74,22 @@ int OnTerminal(const std::function<int(Terminal&)>& run) {
   return status;
 }
 
-// The run the host starts: the bout on the terminal and the result files.
+// The run the host starts, in the plugin's folder `folder` (empty for the
+// current one, else ending in '/'): the bout on the terminal and the result
+// files. A failure ends it through ProgramEnd.
+void FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder) {
+  SystemPlatform platform(terminal, seed, folder);
+  Bout bout;
+  bout.platform = &platform;
+  Transcript transcript;
+  RunRecordedMatch(bout, seed, transcript);
+}  // the result files are closed with the platform
+
 int FightBout(std::uint64_t seed) {
   return OnTerminal([seed](Terminal& terminal) {
-    SystemPlatform platform(terminal, seed);
-    Bout bout;
-    bout.platform = &platform;
-    Transcript transcript;
-    RunRecordedMatch(bout, seed, transcript);
+    FightOnTerminal(terminal, seed, "");
     return 0;
-  });  // the result files are closed with the platform
+  });
 }
 
 // The replay is read and checked whole before the terminal is touched.
@@ -95,6 +107,84 @@ int WatchReplay(const std::string& path) {
     if (status != 0) throw ProgramEnd{status, message};
     return 0;
   });
+}
+
+// A bout's end as the bridge answers it.
+BoutOutcome OutcomeOf(const std::function<void()>& run) {
+  try {
+    run();
+    return {true, ""};
+  } catch (const ProgramEnd& end) {
+    return {false, end.cause};
+  } catch (const std::exception& e) {
+    return {false, e.what()};
+  }
+}
+
+// How often the bridge looks for a request: pugnora.com looks for the
+// answer as often.
+constexpr long kBridgeLookMicroseconds = 30000;
+
+int BridgeOnTerminal(const PluginCommandLine& c, const std::string& folder, const std::string& shown) {
+  return OnTerminal([&](Terminal& terminal) {
+    TextScreen screen;
+    BridgeScreen waiting(shown);
+    BridgeSide side;
+    side.say = [&waiting](const std::string& line) { waiting.Tell(line); };
+    side.wait = [&] {
+      waiting.Draw(screen);
+      const std::string key = terminal.PollKey(screen);
+      if (key == "q") return false;
+      if (key.empty()) terminal.Sleep(screen, kBridgeLookMicroseconds);
+      return true;
+    };
+    side.fight = [&] {
+      // Keys typed at the waiting screen are not the bout's.
+      while (!terminal.PollKey(screen).empty()) {
+      }
+      return OutcomeOf([&] { FightOnTerminal(terminal, c.seed.value_or(SeedFromTimeOfDay()), folder); });
+    };
+    RunBridge(folder, side);
+    return 0;
+  });
+}
+
+// The bouts fought headless, for tests: their transcripts on standard
+// output, what the bridge does on standard error.
+int BridgeWithoutTerminal(const PluginCommandLine& c, const std::string& folder, const std::string& shown) {
+  BridgeSide side;
+  side.say = [](const std::string& line) { PrintCause("bridge: " + line); };
+  side.wait = [] {
+    const timespec look{0, kBridgeLookMicroseconds * 1000};
+    nanosleep(&look, nullptr);
+    return true;
+  };
+  side.fight = [&] {
+    std::string cause;
+    const int status =
+        RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause, folder);
+    return BoutOutcome{status == 0, cause};
+  };
+  side.say("waiting for ZEB in " + shown);
+  try {
+    RunBridge(folder, side);
+  } catch (const ProgramEnd& end) {
+    return EndStandardOutput(end.status, end.cause);
+  }
+  return EndStandardOutput(0, "");
+}
+
+int Bridge(const PluginCommandLine& c) {
+  struct stat st {};
+  if (!c.bridgeFolder.empty() && (stat(c.bridgeFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
+    std::fprintf(stderr, "pugnora: --bridge: no folder '%s' (see --help)\n", c.bridgeFolder.c_str());
+    return kExitCommandLine;
+  }
+  const std::string folder = PluginFolder(c.bridgeFolder);
+  char* real = realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+  const std::string shown = real != nullptr ? real : c.bridgeFolder;
+  std::free(real);
+  return c.transcript ? BridgeWithoutTerminal(c, folder, shown) : BridgeOnTerminal(c, folder, shown);
 }
 
 // A transcript that has nowhere to go is not fought for: with standard
@@ -130,6 +220,7 @@ int main(int argc, char** argv) {
     std::puts(VersionLine("pugnora").c_str());
     return EndStandardOutput(0, "");
   }
+  if (commandLine.bridge) return Bridge(commandLine);
   if (commandLine.transcript) return WithoutTerminal(commandLine);
   if (!commandLine.replayPath.empty()) return WatchReplay(commandLine.replayPath);
   return FightBout(commandLine.seed.value_or(SeedFromTimeOfDay()));

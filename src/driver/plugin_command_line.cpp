@@ -15,10 +15,13 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   CLI::Option* replay = AddText(app, "--replay", "FILE", "a file", c.replayPath);
   CLI::Option* transcript = app.add_flag("--transcript", c.transcript)->disable_flag_override();
   CLI::Option* overtime = AddOvertimeAnswer(app, c.acceptOvertime);
+  CLI::Option* bridge = app.add_option("--bridge", c.bridgeFolder)->type_name("[FOLDER]")->expected(0, 1);
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
-  c.error = ParseArguments(app, args);
+  bridge->excludes(replay);
+  c.error = ParseArguments(app, args, c.flags.help);
+  c.bridge = bridge->count() > 0;
   return c;
 }
 
@@ -26,6 +29,7 @@ std::string PluginHelpText() {
   return R"(Usage: pugnora [--seed S]
        pugnora --transcript [--seed S] [--overtime accept|decline]
        pugnora --replay FILE [--transcript]
+       pugnora --bridge [FOLDER] [--seed S] [--transcript [--overtime accept|decline]]
        pugnora -h | --help | --version
 
 Fights one boxing-style bout for ZEB, the wrestling-promotion simulator,
@@ -42,11 +46,14 @@ replay, pugnora.replay, and its transcript, pugnora.txt.
 Keys:
   any key    goes on at a wait
   f          fast mode for the rest of the bout: no pauses, no page waits;
-             at a knockout announcement or the closing wait it saves the
-             screen as plugin.fin
-  c          at a knockout announcement: overrules the knockout
+             at the announcement of a knockout or stoppage or at the
+             closing wait it saves the screen as plugin.fin
+  c          at a knockout announcement (a count of ten): overrules the
+             knockout
   o          at the closing wait: takes the overtime round a draw offers
   o, Enter   in the version box: closes it and ends the program
+  q, Escape  at the notice of a terminal smaller than 80x25: ends the
+             program as Ctrl+C does
 
 Options:
   --seed S     seeds the bout's draws with S, a whole number from 0 to
@@ -62,6 +69,13 @@ Options:
                shows the bout of a replay again as it was fought, from any
                folder, reading and writing nothing; with --transcript it
                prints the bout's transcript instead
+  --bridge [FOLDER]
+               for ZEB in DOSBox, whose plugin folder FOLDER (default the
+               current one) holds pugnora.com under the name ZEB starts:
+               waits for ZEB to ask for a bout, fights it in FOLDER as a run
+               started there would, then waits for the next; q quits while
+               it waits; with --transcript the bouts are fought without a
+               terminal, their transcripts on standard output
   -h, --help   print this help and exit
   --version    print the version and exit
 
@@ -73,7 +87,8 @@ of pugnora that wrote it.
 Exit status: 0 after a bout, 1 when ZEB's files are wrong (after the
 version box, with the cause on standard error; without a terminal there is
 no box), 2 for a bad command line, a damaged replay or one of another
-version, or without a terminal where one is needed.
+version, or without a terminal where one is needed (or with one of a type
+the terminal database does not know).
 )";
 }
 

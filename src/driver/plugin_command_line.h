@@ -16,6 +16,8 @@ struct PluginCommandLine {
   std::string replayPath;             // --replay FILE: shows that bout again
   bool transcript = false;            // --transcript: no terminal, the bout as text
   bool acceptOvertime = false;        // --overtime accept, with --transcript
+  bool bridge = false;                // --bridge [FOLDER]: fights the bouts the host asks for there
+  std::string bridgeFolder;           // empty for the current folder
   std::string error;                  // one line saying what is wrong; empty when all is well
 };
 

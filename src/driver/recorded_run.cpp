@@ -70,9 +70,10 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
   return recorded;
 }
 
-int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause) {
+int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
+                       const std::string& folder) {
   Bout b;
-  UnattendedPlatform platform(b, seed, acceptOvertime, true);
+  UnattendedPlatform platform(b, seed, acceptOvertime, true, folder);
   b.platform = &platform;
   Transcript transcript;
   try {

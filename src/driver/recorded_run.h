@@ -34,11 +34,13 @@ struct RecordedBout {
 RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, std::uint64_t seed,
                                bool acceptOvertime);
 
-// The plugin's run without a terminal, in the current folder: the same
-// files read and written as by a run on the terminal, no pauses, every wait
-// answered by nobody (UnattendedKey), and the transcript on `out`. Returns
-// the run's status; a failure's cause goes to `cause`.
-int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause);
+// The plugin's run without a terminal, in the plugin's folder `folder`
+// (empty for the current one, else ending in '/'): the same files read and
+// written as by a run on the terminal, no pauses, every wait answered by
+// nobody (UnattendedKey), and the transcript on `out`. Returns the run's
+// status; a failure's cause goes to `cause`.
+int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
+                       const std::string& folder = "");
 
 // Prints the transcript `text` on standard output `out`: 0, or 1 with the
 // cause when it cannot be written there.

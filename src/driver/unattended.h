@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "bout/bout.h"
 #include "platform/file_platform.h"
@@ -21,12 +22,18 @@ std::string UnattendedKey(const Bout& b, bool acceptOvertime);
 // pauses; every wait answered with UnattendedKey for `bout`; draws from a
 // generator seeded once. It shows no version box, so a failure ends at once
 // with its cause. With `useFiles` it reads and writes the files of the
-// current folder and ../data/ as the plugin does; without, nothing is read
+// plugin's folder `folder` (empty for the current one, else ending in '/')
+// and of ../data/ beside it as the plugin does; without, nothing is read
 // and the result files are let go.
 class UnattendedPlatform : public FilePlatform {
  public:
-  UnattendedPlatform(const Bout& bout, std::uint64_t seed, bool acceptOvertime, bool useFiles)
-      : bout_(bout), acceptOvertime_(acceptOvertime), useFiles_(useFiles), random_(seed) {
+  UnattendedPlatform(const Bout& bout, std::uint64_t seed, bool acceptOvertime, bool useFiles,
+                     std::string folder = "")
+      : FilePlatform(true, std::move(folder)),
+        bout_(bout),
+        acceptOvertime_(acceptOvertime),
+        useFiles_(useFiles),
+        random_(seed) {
     generator = &random_;
   }
 

@@ -4,6 +4,7 @@
 // replay watched there.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/file_platform.h"
 #include "platform/random_source.h"
@@ -19,9 +20,14 @@ inline constexpr long kPauseStepMicroseconds = 25;
 // `steps` pause steps on the terminal, which keeps showing `screen`.
 void PauseOn(Terminal& terminal, const TextScreen& screen, float steps);
 
+// The run in the plugin's folder `folder` (empty for the current one, else
+// ending in '/').
 class SystemPlatform : public FilePlatform {
  public:
-  SystemPlatform(Terminal& terminal, std::uint64_t seed) : terminal_(terminal), random_(seed) { generator = &random_; }
+  SystemPlatform(Terminal& terminal, std::uint64_t seed, std::string folder = "")
+      : FilePlatform(true, std::move(folder)), terminal_(terminal), random_(seed) {
+    generator = &random_;
+  }
 
   void Pause(float steps) override { PauseOn(terminal_, screen, steps); }
   float RandomFraction() override { return random_.Fraction(); }

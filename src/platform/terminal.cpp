@@ -12,6 +12,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -37,13 +38,29 @@ Rescue rescue;
 
 constexpr int kRescuedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// A capability without its padding ("$<50>"), which asks a slow terminal
+// for a delay and would show as text.
+std::string WithoutPadding(std::string_view s) {
+  std::string bytes;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, "$<") == 0) {
+      if (const std::size_t close = s.find('>', i); close != std::string_view::npos) {
+        i = close;
+        continue;
+      }
+    }
+    bytes += s[i];
+  }
+  return bytes;
+}
+
 void AppendReset(const char* capability) {
   const char* s = tigetstr(capability);
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
-  const std::size_t n = std::strlen(s);
-  if (rescue.resetLength + n > sizeof rescue.reset) return;
-  std::memcpy(rescue.reset + rescue.resetLength, s, n);
-  rescue.resetLength += n;
+  const std::string bytes = WithoutPadding(s);
+  if (rescue.resetLength + bytes.size() > sizeof rescue.reset) return;
+  std::memcpy(rescue.reset + rescue.resetLength, bytes.data(), bytes.size());
+  rescue.resetLength += bytes.size();
 }
 
 extern "C" void RestoreAndRaise(int sig) {
@@ -117,12 +134,16 @@ constexpr int kEscapeDelayMs = 25;
 
 }  // namespace
 
-bool Terminal::Available() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+std::string Terminal::Unavailable() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return "standard input and output must be a terminal";
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
-  del_curterm(cur_term);
-  return true;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) == OK) {
+    del_curterm(cur_term);
+    return {};
+  }
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') return "the terminal type is unknown: TERM is not set";
+  return "the terminal type '" + std::string(type) + "' (TERM) is unknown to the terminal database";
 }
 
 Terminal::Terminal() {
@@ -137,7 +158,9 @@ Terminal::Terminal() {
   set_escdelay(kEscapeDelayMs);
   curs_set(0);
   SetUpColors();
-  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) AppendReset(capability);
+  // The screen is cleared before the alternate screen is left, so that a
+  // terminal without one is left as a normal end leaves it.
+  for (const char* capability : {"sgr0", "clear", "cnorm", "rmkx", "rmcup"}) AppendReset(capability);
   rescue.armed = 1;
   InstallRescue();
 }
@@ -182,16 +205,7 @@ int Terminal::CursesAttributes(const Cell& cell, short& pair) const {
 void Terminal::Show(const TextScreen& screen) {
   if (!active_) return;
   if (LINES < kRows || COLS < kColumns) {
-    if (tooSmall_) return;
-    tooSmall_ = true;
-    shown_ = false;
-    erase();
-    short pair = 0;
-    attr_set(static_cast<attr_t>(CursesAttributes(Cell{' ', 15, 0}, pair)), pair, nullptr);
-    const std::string size = "this one is " + std::to_string(COLS) + "x" + std::to_string(LINES);
-    const char* notice[] = {"Terminal too small:", "80x25 needed,", size.c_str()};
-    for (int row = 0; row < 3; ++row) mvaddnstr(row, 0, notice[row], COLS);
-    refresh();
+    if (!tooSmall_) ShowSizeNotice();
     return;
   }
   tooSmall_ = false;
@@ -213,6 +227,29 @@ void Terminal::Show(const TextScreen& screen) {
   }
   shown_ = true;
   refresh();
+}
+
+// In short lines, for a terminal of any width; only here do q and Escape
+// end the program (see ReadKey).
+void Terminal::ShowSizeNotice() {
+  tooSmall_ = true;
+  shown_ = false;
+  erase();
+  short pair = 0;
+  attr_set(static_cast<attr_t>(CursesAttributes(Cell{' ', 15, 0}, pair)), pair, nullptr);
+  const std::string size = "this one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
+  const char* notice[] = {"Terminal too small:", "80x25 needed,", size.c_str(), "", "Enlarge the window",
+                          "to 80x25, or press", "q or Escape to quit."};
+  for (int row = 0; row < 7 && row < LINES; ++row) mvaddnstr(row, 0, notice[row], COLS);
+  refresh();
+}
+
+// SIGINT's own end: the status of a Ctrl+C and no file written after it.
+void Terminal::EndAsInterrupted() {
+  Restore();
+  std::signal(SIGINT, SIG_DFL);
+  std::raise(SIGINT);
+  std::_Exit(128 + SIGINT);  // reached only where SIGINT is blocked
 }
 
 void Terminal::Redraw(const TextScreen& screen) {
@@ -249,6 +286,9 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
   }
   if (key == L'\n' || key == L'\r') return "\r";
   if (key == 127) return "\b";
+  // Only the size notice takes q and Escape so; the bout takes them as any
+  // other key.
+  if (tooSmall_ && (key == L'q' || key == 0x1b)) EndAsInterrupted();
   return Utf8Of(static_cast<char32_t>(key));
 }
 

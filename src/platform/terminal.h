@@ -1,8 +1,9 @@
 #pragma once
 // The real terminal, through ncursesw: a view of the in-memory text screen
-// and the keyboard. All terminal handling lives here; every way out of the
-// program (normal end, failure, SIGINT, SIGTERM, SIGHUP) restores the
-// terminal.
+// and the keyboard, on the terminal's alternate screen where it has one.
+// All terminal handling lives here; every way out of the program (normal
+// end, failure, SIGINT, SIGTERM, SIGHUP, q at the size notice) restores the
+// terminal and clears the program's screen from it.
 #include <array>
 #include <deque>
 #include <optional>
@@ -14,9 +15,10 @@ namespace pugnora {
 
 class Terminal {
  public:
-  // True when standard input and output are both terminals of a type the
-  // terminal database knows.
-  static bool Available();
+  // Why the program cannot draw here: standard input or output is not a
+  // terminal, or the terminal database does not know its type (named).
+  // Empty when it can.
+  static std::string Unavailable();
 
   Terminal();
   ~Terminal();
@@ -43,6 +45,9 @@ class Terminal {
   // on a timeout, a resize (after redrawing) or a mouse event.
   std::optional<std::string> ReadKey(const TextScreen& screen, int timeoutMs);
   void Redraw(const TextScreen& screen);
+  void ShowSizeNotice();
+  // Ends the program as Ctrl+C does, the terminal given back first.
+  [[noreturn]] void EndAsInterrupted();
   void SetUpColors();
   int CursesAttributes(const Cell& cell, short& pair) const;
 

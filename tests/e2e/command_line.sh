@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The command line, on the real program in a terminal: --help and --version
-# print and exit 0, any other argument is one line on standard error and
-# status 2. None of them draws on the terminal, changes its settings or
-# leaves a file in the plugin folder. Everything the program writes to the
+# The command line, on the real program in a terminal: --help (whatever
+# else is given) and --version print and exit 0, any other argument is one
+# line on standard error and status 2. None of them draws on the terminal,
+# changes its settings or leaves a file in the plugin folder. Everything the program writes to the
 # pane is recorded through tmux, so that an escape sequence shows even when
 # the screen is put back afterwards.
 source "$(dirname "$0")/common.bash" command_line "$@"
@@ -61,6 +61,15 @@ for flag in --help -h; do
   done
 done
 
+# Help wins over every other argument.
+for args in "--help extra" "--seed x --help" "-h --frobnicate" "--overtime accept --help"; do
+  # shellcheck disable=SC2086 # the words of a case are its arguments
+  run_with $args
+  [ "$status" = 0 ] || fail "$args: exit status $status"
+  expect_untouched "$args"
+  [ "$(head -n 1 "$WORK/written")" = "Usage: pugnora [--seed S]" ] || fail "$args printed: $(cat "$WORK/written")"
+done
+
 run_with --version
 [ "$status" = 0 ] || fail "--version: exit status $status"
 expect_untouched --version
@@ -70,11 +79,12 @@ grep -qxE 'pugnora [0-9]+\.[0-9]+\.[0-9]+' "$WORK/written" || fail "--version pr
 # Standard error reaches the pane too: the one line is all that is written.
 cases=(
   "--frobnicate|unknown option '--frobnicate'"
+  "--trnascript|unknown option '--trnascript'; did you mean '--transcript'?"
   "card.cnf|unexpected argument 'card.cnf'"
   "--seed x|--seed: takes a whole number from 0 to 18446744073709551615, not 'x'"
   "--overtime accept|--overtime requires --transcript"
   "--seed 3 --replay x.replay|--seed excludes --replay"
-  "--help extra|unexpected argument 'extra'"
+  "--version --seed x|--seed: takes a whole number from 0 to 18446744073709551615, not 'x'"
 )
 for case in "${cases[@]}"; do
   args=${case%%|*}

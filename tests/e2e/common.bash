@@ -128,6 +128,15 @@ wait_exit() {
   fail "the program did not end"
 }
 
+# Waits for the program to end as Ctrl+C ends it, by SIGINT; WHAT is what
+# ended it.
+#   expect_interrupted WHAT
+expect_interrupted() {
+  local status
+  status=$(wait_exit)
+  [ "$status" = 130 ] || fail "exit status $status after $1, expected 130"
+}
+
 # The terminal as the program found it: the same settings and modes, and the
 # shell's screen back (WORK holds a line written before the run).
 expect_terminal_restored() {

@@ -41,8 +41,7 @@ expect_row 9 "e you ready?\""
 expect_row 10 "Otis Crandall says \"LET'S GET IT ON!\""
 
 tm send-keys -t e2e C-c
-status=$(wait_exit)
-[ "$status" = 130 ] || fail "exit status $status after Ctrl+C, expected 130"
+expect_interrupted Ctrl+C
 expect_terminal_restored "shell before the bout"
 [ -z "$(ls "$WORK/plugin" | grep -v '^card.cnf$')" ] || fail "result files after an interrupted run: $(ls "$WORK/plugin")"
 echo "PASS intro"

@@ -20,6 +20,5 @@ wait_for "Tale Of The Tape" || fail "the tale of the tape did not come back"
 tm send-keys -t e2e Space
 wait_for "LET'S GET IT ON!" || fail "no introduction after the resize"
 tm send-keys -t e2e C-c
-status=$(wait_exit)
-[ "$status" = 130 ] || fail "exit status $status after Ctrl+C, expected 130"
+expect_interrupted Ctrl+C
 echo "PASS resize"

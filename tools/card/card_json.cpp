@@ -54,18 +54,33 @@ Json DerivedJson(const FighterView& v) {
   return j;
 }
 
-// The move numbers up to the last that is not 0.
-Json MovesJson(const FighterContent& f) {
+// A move or manager as make takes it back: by its name where no other record
+// has that name (make looks a name up exactly as written, and a line break
+// cannot be written in a text of the card), else by its number.
+template <typename Entry>
+Json RecordJson(float number, const std::vector<Entry>& entries) {
+  const auto record = std::find_if(entries.begin(), entries.end(), [number](const Entry& e) { return e.number == number; });
+  if (record == entries.end() || record->name.empty() || record->name.find_first_of("\r\n") != std::string::npos) {
+    return JsonNumber(number);
+  }
+  const auto named = [&record](const Entry& e) { return e.name == record->name; };
+  if (std::count_if(entries.begin(), entries.end(), named) != 1) return JsonNumber(number);
+  return TextJson(record->name);
+}
+
+// The moves up to the last that is not 0.
+Json MovesJson(const FighterContent& f, HostIndex& host) {
   std::size_t count = f.moves.size();
   while (count > 0 && f.moves[count - 1] == 0) --count;
   Json moves = Json::array();
-  for (std::size_t k = 0; k < count; ++k) moves.push_back(JsonNumber(f.moves[k]));
+  for (std::size_t k = 0; k < count; ++k) moves.push_back(RecordJson(f.moves[k], host.Moves()));
   return moves;
 }
 
-Json FighterJson(const FighterContent& f, const FighterView& v) {
+Json FighterJson(const FighterContent& f, const FighterView& v, HostIndex& host) {
   Json j;
   j["name"] = TextJson(f.name);
+  if (v.rosterNumber == 0) j["unlisted"] = true;
   j["nickname"] = TextJson(f.nickname);
   j["hometown"] = TextJson(f.hometown);
   j["height"] = TextJson(f.height);
@@ -75,8 +90,8 @@ Json FighterJson(const FighterContent& f, const FighterView& v) {
   j["endurance"] = JsonNumber(f.endurance);
   j["toughness"] = JsonNumber(f.toughness);
   j["style"] = JsonNumber(f.style);
-  j["manager"] = JsonNumber(f.manager);
-  j["moves"] = MovesJson(f);
+  j["manager"] = RecordJson(f.manager, host.Managers());
+  j["moves"] = MovesJson(f, host);
   j["derived"] = DerivedJson(v);
   return j;
 }
@@ -91,15 +106,16 @@ bool IsIdentifier(const std::string& key) {
   return true;
 }
 
+// A key that is no identifier is written as a JSON text, in ASCII.
 std::string KeyPath(const std::string& path, const std::string& key) {
-  return path + (IsIdentifier(key) ? "." + key : ".\"" + key + "\"");
+  return path + "." + (IsIdentifier(key) ? key : Json(key).dump(-1, ' ', true));
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string QuotedList(const std::vector<std::string>& names) {
   std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + Quoted(Utf8Text(name));
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + Quoted(name);
   return list;
 }
 
@@ -137,7 +153,7 @@ class Members {
     if (!object.is_object()) WrongType(path_.empty() ? "the JSON" : path_, object, "an object");
     for (const auto& [key, value] : object.items()) {
       if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
-      const std::vector<std::string> nearest = NearestOf(keys, key, 1);
+      const std::vector<std::string> nearest = NearestNames(keys, key, 1);
       Refuse(KeyPath(path_, key), "unknown key (nearest: " + Quoted(nearest.front()) + ")");
     }
   }
@@ -185,7 +201,8 @@ float WholeIn(const Json& j, const std::string& path, double low, double high) {
 }
 
 // A move or manager: a record number, or a name looked up in the host's
-// records.
+// records. Texts of the card in messages are its bytes, shown safely where
+// the message is printed.
 template <typename Entry>
 float Record(const Json& j, const std::string& path, float count, const std::vector<Entry>& (HostIndex::*records)(),
              HostIndex& host, const std::string& file, const std::string& zero, const char* kind) {
@@ -194,9 +211,8 @@ float Record(const Json& j, const std::string& path, float count, const std::vec
     const std::vector<Entry>& entries = (host.*records)();
     const float number = NumberNamed(entries, name);
     if (number == 0) {
-      const std::vector<std::string> nearest = NearestNames(entries, name);
-      Refuse(path, std::string("no ") + kind + " named " + Quoted(Utf8Text(name)) + " in " + file +
-                       (nearest.empty() ? std::string(", which holds none") : " (nearest: " + QuotedList(nearest) + ")"));
+      const std::vector<std::string> nearest = NearestRecordNames(entries, name);
+      Refuse(path, std::string("no ") + kind + " named " + Quoted(name) + " in " + file + NearestText(nearest));
     }
     return number;
   }
@@ -238,11 +254,15 @@ void ReadMoves(const Json& j, const std::string& path, FighterContent& f, HostIn
   }
 }
 
-FighterContent FighterFromJson(const Json& j, const std::string& path, HostIndex& host) {
+FighterContent FighterFromJson(const Json& j, const std::string& path, HostIndex& host, bool& unlisted) {
   const Members m(j, path,
-                  {"name", "nickname", "hometown", "height", "build", "weight", "gender", "endurance", "toughness",
-                   "style", "manager", "moves", "derived"});
+                  {"name", "unlisted", "nickname", "hometown", "height", "build", "weight", "gender", "endurance",
+                   "toughness", "style", "manager", "moves", "derived"});
   FighterContent f;
+  if (const Json* v = m.Find("unlisted")) {
+    if (!v->is_boolean()) WrongType(m.Path("unlisted"), *v, "true or false");
+    unlisted = v->get<bool>();
+  }
   auto text = [&m](const char* key, std::string& field) {
     if (const Json* v = m.Find(key)) field = Text(*v, m.Path(key));
   };
@@ -270,12 +290,10 @@ FighterContent FighterFromJson(const Json& j, const std::string& path, HostIndex
 
 SettingsContent SettingsFromJson(const Json& j, const std::string& path, SettingsContent s) {
   const Members m(j, path, {"minutes", "rounds", "knockdownLimit", "savedByBell", "rest"});
-  if (const Json* v = m.Find("minutes")) {
-    const double minutes = Number(*v, m.Path("minutes"));
-    if (minutes <= 0) Refuse(m.Path("minutes"), Describe(minutes) + " minutes: a round must last longer than 0");
-    s.minutes = static_cast<float>(minutes);
-  }
-  if (const Json* v = m.Find("rounds")) s.rounds = WholeIn(*v, m.Path("rounds"), 1, kExactWhole);
+  // The plugin's own checks of the settings judge the round length and
+  // count when the card is made, as for a card the host writes.
+  if (const Json* v = m.Find("minutes")) s.minutes = static_cast<float>(Number(*v, m.Path("minutes")));
+  if (const Json* v = m.Find("rounds")) s.rounds = static_cast<float>(Number(*v, m.Path("rounds")));
   if (const Json* v = m.Find("knockdownLimit")) s.knockdownLimit = WholeIn(*v, m.Path("knockdownLimit"), 0, kExactWhole);
   if (const Json* v = m.Find("savedByBell")) {
     if (!v->is_boolean()) WrongType(m.Path("savedByBell"), *v, "true or false");
@@ -309,6 +327,10 @@ std::map<int, std::string> LinesFromJson(const Json& j, const std::string& path)
 
 }  // namespace
 
+std::string NearestText(const std::vector<std::string>& nearest) {
+  return nearest.empty() ? std::string(", which holds none") : " (nearest: " + QuotedList(nearest) + ")";
+}
+
 Json JsonNumber(float value) {
   if (!std::isfinite(value)) return nullptr;
   if (value == std::floor(value) && std::fabs(value) < 1e15f) return static_cast<std::int64_t>(value);
@@ -321,10 +343,12 @@ void AddFill(Json& j, bool kept, bool strike) {
   if (kept) j["thrownAs"] = strike ? "strike" : "takedown";
 }
 
-Json CardJson(const CardReading& reading, const std::map<int, std::string>& lines) {
+Json CardJson(const CardReading& reading, const std::map<int, std::string>& lines, HostIndex& host) {
   Json j;
   Json fighters = Json::array();
-  for (std::size_t i = 0; i < 2; ++i) fighters.push_back(FighterJson(reading.content.fighters[i], reading.fighters[i]));
+  for (std::size_t i = 0; i < 2; ++i) {
+    fighters.push_back(FighterJson(reading.content.fighters[i], reading.fighters[i], host));
+  }
   j["fighters"] = fighters;
   j["referee"] = TextJson(reading.content.referee);
   const SettingsContent& s = reading.content.settings;
@@ -400,16 +424,21 @@ Json ParseCardJson(const std::string& text, const std::string& source) {
   return json;
 }
 
-CardContent ContentFromJson(const Json& json, HostIndex& host) {
+CardRequest RequestFromJson(const Json& json, HostIndex& host) {
   const Members m(json, "", {"fighters", "referee", "settings", "lines", "derived"});
-  CardContent content = NeutralContent();
+  CardRequest request;
+  CardContent& content = request.content;
+  content = NeutralContent();
   if (const Json* fighters = m.Find("fighters")) {
     if (!fighters->is_array()) WrongType(m.Path("fighters"), *fighters, "a list of two fighters");
     if (fighters->size() != 2) {
-      Refuse(m.Path("fighters"), std::to_string(fighters->size()) + " fighters, but a card holds two");
+      Refuse(m.Path("fighters"),
+             std::to_string(fighters->size()) + (fighters->size() == 1 ? " fighter" : " fighters") +
+                 ", but a card holds two");
     }
     for (std::size_t i = 0; i < 2; ++i) {
-      content.fighters[i] = FighterFromJson((*fighters)[i], m.Path("fighters") + "[" + std::to_string(i) + "]", host);
+      content.fighters[i] = FighterFromJson((*fighters)[i], m.Path("fighters") + "[" + std::to_string(i) + "]", host,
+                                            request.unlisted[i]);
     }
   }
   if (const Json* referee = m.Find("referee")) {
@@ -422,7 +451,7 @@ CardContent ContentFromJson(const Json& json, HostIndex& host) {
   if (content.referee.find('"') != std::string::npos && content.lines.count(LineOf(CardField::Referee)) == 0) {
     Refuse(m.Path("referee"), "holds a double quote, which the referee's card line cannot hold and read back whole");
   }
-  return content;
+  return request;
 }
 
 }  // namespace pugnora::card

@@ -4,6 +4,7 @@
 
 #include "card_text.h"
 #include "hostdata/roster.h"
+#include "platform/shown_text.h"
 
 namespace pugnora::card {
 
@@ -23,10 +24,21 @@ std::string Left(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
-// A card text, padded by the columns its characters take: one a byte.
-std::string LeftPc(const std::string& cardBytes, std::size_t width) {
-  return Utf8Text(cardBytes) + (cardBytes.size() >= width ? "" : std::string(width - cardBytes.size(), ' '));
-}
+// Card texts as a terminal is given them, and the columns they take there.
+struct TextForm {
+  bool utf8 = true;
+
+  std::string Shown(const std::string& cardBytes) const { return ShownText(cardBytes, utf8); }
+  // A glyph of the PC character set takes one column; \xHH four.
+  std::size_t Columns(const std::string& cardBytes) const {
+    return utf8 ? cardBytes.size() : Shown(cardBytes).size();
+  }
+  // Padded to `width` columns.
+  std::string Left(const std::string& cardBytes, std::size_t width) const {
+    const std::size_t columns = Columns(cardBytes);
+    return Shown(cardBytes) + (columns >= width ? "" : std::string(width - columns, ' '));
+  }
+};
 
 void Row(std::ostream& out, const std::string& label, const std::string& value) {
   out << "  " << Left(label, kLabelWidth) << value << '\n';
@@ -67,9 +79,9 @@ std::string BonusText(const FighterView& v) {
 bool EmptySlot(const SlotView& s) { return s.move == 0 && s.name.empty() && s.value == 0; }
 
 // Slot by slot; a run of empty slots on one line.
-void WriteRepertoire(std::ostream& out, const FighterView& v) {
+void WriteRepertoire(std::ostream& out, const FighterView& v, const TextForm& form) {
   std::size_t nameWidth = 4;
-  for (const SlotView& s : v.slots) nameWidth = std::max(nameWidth, s.name.size());
+  for (const SlotView& s : v.slots) nameWidth = std::max(nameWidth, form.Columns(s.name));
   out << "  repertoire\n";
   out << "    " << Right("slot", 5) << "  " << Right("move", 5) << "  " << Left("name", nameWidth) << "  "
       << Right("value", 5) << "  fill\n";
@@ -79,19 +91,20 @@ void WriteRepertoire(std::ostream& out, const FighterView& v) {
     while (EmptySlot(s) && last + 1 < v.slots.size() && EmptySlot(v.slots[last + 1])) ++last;
     const std::string slots = last == k ? std::to_string(k + 1) : std::to_string(k + 1) + "-" + std::to_string(last + 1);
     const std::string name = s.name.empty() ? "-" : s.name;
-    out << "    " << Right(slots, 5) << "  " << Right(Number(s.move), 5) << "  " << LeftPc(name, nameWidth) << "  "
+    out << "    " << Right(slots, 5) << "  " << Right(Number(s.move), 5) << "  " << form.Left(name, nameWidth) << "  "
         << Right(Number(s.value), 5) << "  " << FillText(s.kept, s.strike) << '\n';
     k = last;
   }
 }
 
-void WriteFighter(std::ostream& out, int number, const FighterContent& card, const FighterView& v) {
-  out << "Fighter " << number << ": " << Utf8Text(card.name)
+void WriteFighter(std::ostream& out, int number, const FighterContent& card, const FighterView& v,
+                  const TextForm& form) {
+  out << "Fighter " << number << ": " << form.Shown(card.name)
       << (v.rosterNumber != 0 ? ", roster record " + Number(v.rosterNumber) : ", in no roster record") << '\n';
-  Row(out, "nickname", Utf8Text(card.nickname));
-  Row(out, "hometown", Utf8Text(card.hometown));
-  Row(out, "height", Utf8Text(card.height));
-  Row(out, "build", Utf8Text(card.build));
+  Row(out, "nickname", form.Shown(card.nickname));
+  Row(out, "hometown", form.Shown(card.hometown));
+  Row(out, "height", form.Shown(card.height));
+  Row(out, "build", form.Shown(card.build));
   Row(out, "weight", WeightText(card, v));
   Row(out, "gender", Number(card.gender) + (card.gender == 0 ? " (male)" : " (female)"));
   Row(out, "endurance", Number(card.endurance));
@@ -99,8 +112,8 @@ void WriteFighter(std::ostream& out, int number, const FighterContent& card, con
   Row(out, "start health", Number(v.startHealth));
   Row(out, "style", StyleText(card, v));
   Row(out, "bonuses", BonusText(v));
-  Row(out, "cornerperson", card.manager == 0 ? "0 (none)" : Number(card.manager) + " " + Utf8Text(v.cornerName));
-  WriteRepertoire(out, v);
+  Row(out, "cornerperson", card.manager == 0 ? "0 (none)" : Number(card.manager) + " " + form.Shown(v.cornerName));
+  WriteRepertoire(out, v, form);
 }
 
 std::string MatchText(const SettingsContent& s, bool limitOn) {
@@ -160,28 +173,32 @@ void Pretty(std::string& text, const Json& j, std::size_t indent, std::size_t us
       first = false;
     }
   }
-  text += "\n" + std::string(indent, ' ') + (j.is_array() ? "]" : "}");
+  text += '\n';
+  text.append(indent, ' ');
+  text += j.is_array() ? ']' : '}';
 }
 
 }  // namespace
 
-void WriteCardText(std::ostream& out, const CardReading& reading, const HostFolders& folders) {
+void WriteCardText(std::ostream& out, const CardReading& reading, const HostFolders& folders, bool utf8) {
+  const TextForm form{utf8};
   out << "Card " << folders.cardPath << ", host data " << folders.dataDir << "\n\n";
   for (std::size_t i = 0; i < 2; ++i) {
-    WriteFighter(out, static_cast<int>(i) + 1, reading.content.fighters[i], reading.fighters[i]);
+    WriteFighter(out, static_cast<int>(i) + 1, reading.content.fighters[i], reading.fighters[i], form);
     out << '\n';
   }
-  out << "Referee: " << Utf8Text(reading.content.referee) << '\n';
+  out << "Referee: " << form.Shown(reading.content.referee) << '\n';
   out << "Match: " << MatchText(reading.content.settings, reading.knockdownLimitOn) << '\n';
-  out << "Settings line: " << Utf8Text(reading.settingsLine) << '\n';
+  out << "Settings line: " << form.Shown(reading.settingsLine) << '\n';
 }
 
-void WriteRosterText(std::ostream& out, HostIndex& host) {
+void WriteRosterText(std::ostream& out, HostIndex& host, bool utf8) {
+  const TextForm form{utf8};
   const auto& wrestlers = host.Wrestlers();
   out << "Wrestlers (wrestlrs.dat, " << wrestlers.size() << ")\n";
   out << "  " << Right("number", 6) << "  " << Left("weight", 10) << "  name\n";
   for (const WrestlerEntry& w : wrestlers) {
-    out << "  " << Right(Number(w.number), 6) << "  " << Left(w.weightShown, 10) << "  " << Utf8Text(w.name);
+    out << "  " << Right(Number(w.number), 6) << "  " << Left(w.weightShown, 10) << "  " << form.Shown(w.name);
     if (w.decidingRecord != w.number) out << " (record " << Number(w.decidingRecord) << " of this name counts)";
     out << '\n';
   }
@@ -190,12 +207,12 @@ void WriteRosterText(std::ostream& out, HostIndex& host) {
   out << "  " << Right("number", 6) << "  " << Right("value", 5) << "  " << Left("fill", 14) << "  name\n";
   for (const MoveEntry& m : moves) {
     out << "  " << Right(Number(m.number), 6) << "  " << Right(Number(m.value), 5) << "  "
-        << Left(FillText(m.kept, m.strike), 14) << "  " << Utf8Text(m.name) << '\n';
+        << Left(FillText(m.kept, m.strike), 14) << "  " << form.Shown(m.name) << '\n';
   }
   const auto& managers = host.Managers();
   out << "\nManagers (managers.dat, " << managers.size() << ")\n";
   out << "  " << Right("number", 6) << "  name\n";
-  for (const ManagerEntry& m : managers) out << "  " << Right(Number(m.number), 6) << "  " << Utf8Text(m.name) << '\n';
+  for (const ManagerEntry& m : managers) out << "  " << Right(Number(m.number), 6) << "  " << form.Shown(m.name) << '\n';
 }
 
 Json RosterJson(HostIndex& host) {

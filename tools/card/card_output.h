@@ -11,11 +11,15 @@
 
 namespace pugnora::card {
 
+// The plain texts show the host's texts as ShownText does: as the glyphs of
+// the PC character set when `utf8`, else with \xHH for every byte outside
+// printable ASCII.
+
 // The card as the plugin reads it, fighter by fighter.
-void WriteCardText(std::ostream& out, const CardReading& reading, const HostFolders& folders);
+void WriteCardText(std::ostream& out, const CardReading& reading, const HostFolders& folders, bool utf8);
 
 // The host's wrestlers, moves and managers.
-void WriteRosterText(std::ostream& out, HostIndex& host);
+void WriteRosterText(std::ostream& out, HostIndex& host, bool utf8);
 Json RosterJson(HostIndex& host);
 
 // `json` indented by two blanks, texts in UTF-8, ended by a line end. An

@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -20,6 +20,7 @@
 #include "host_index.h"
 #include "making.h"
 #include "platform/file_platform.h"
+#include "platform/shown_text.h"
 
 namespace pugnora::card {
 
@@ -43,8 +44,8 @@ the plugin's own readers.
 data folder (default ../data). "pugnora-card COMMAND --help" tells more.
 
 Exit status: 0 when all is well; 1 when the plugin refuses the card or the
-host's files (show, roster); 2 for a bad command line and for every fault
-that keeps make from writing its card.
+host's files (show, roster), or standard output cannot be written; 2 for a
+bad command line and for every fault that keeps make from writing its card.
 )";
 
 const char* const kShowHelp = R"(Usage: pugnora-card show [--card PATH] [--data DIR] [--json]
@@ -77,18 +78,21 @@ prints; every key may be left out:
   "fighters": two objects with "name", "nickname", "hometown", "height",
       "build" (texts), "weight" (pounds, or a weight class below 10),
       "gender" (0 or 1), "endurance" (below 2000), "toughness" (below 500),
-      "style" (bits), "manager" (number or name, 0 for none) and "moves"
-      (up to 50 move numbers or names; 0 ends the list);
+      "style" (bits), "manager" (number or name, 0 for none), "moves"
+      (up to 50 move numbers or names; 0 ends the list) and "unlisted"
+      (true: the name may be one in no roster record);
   "referee": a text;
   "settings": "minutes", "rounds", "knockdownLimit" (0: none),
       "savedByBell" (true or false) and "rest" (after the fourth "@@");
   "lines": card lines written as given, by line number.
 
 Moves and managers given by name are looked up in the host's moves.dat and
-managers.dat, exactly as written. Left out, a text is empty, a number 0, a
-line the plugin does not read empty (0 where it must hold a number), and
-the settings are the plugin's own: 3 rounds of 1 minute, knockdown limit 3,
-no saving by the bell. The card made is read back by the plugin's own
+managers.dat, and a fighter's name in wrestlrs.dat, exactly as written; a
+name that is not there is refused with the nearest ones, unless the fighter
+is "unlisted". Left out, a text is empty, a number 0, a line the plugin does
+not read empty (0 where it must hold a number), and the settings are the
+plugin's own: 3 rounds of 1 minute, knockdown limit 3, no saving by the
+bell; the plugin's own checks judge the settings given. The card made is read back by the plugin's own
 readers before it is written and must give back every field.
 
   --data DIR      the host's data folder (default ../data)
@@ -122,36 +126,54 @@ struct Options {
   std::string jsonFile;
   std::string output = "./card.cnf";
   bool json = false;
-  bool help = false;
+  StandardFlags flags;
 };
 
-int Error(std::ostream& err, const std::string& what, int status = kExitError) {
-  err << kProgram << what << '\n';
-  return status;
-}
+// Where the tool's texts go. An error line can quote the host's files or the
+// JSON (a name, a card line, a cause of the plugin's), so it is shown the
+// safe way for the terminal.
+struct Output {
+  std::ostream& out;
+  std::ostream& err;
+  bool utf8 = true;
+
+  int Error(const std::string& what, int status = kExitError) const {
+    err << kProgram << ShownText(what, utf8) << '\n';
+    return status;
+  }
+};
 
 std::string FoldersText(const HostFolders& f, bool card) {
   return card ? " (card " + f.cardPath + ", data " + f.dataDir + ")" : " (data " + f.dataDir + ")";
 }
 
-int Show(const Options& o, std::ostream& out, std::ostream& err) {
+// The JSON names moves and managers as the host's files do: those records
+// are read only for it.
+std::string ShownJson(const CardReading& reading, CardPlatform& platform) {
+  const std::map<int, std::string> lines = GivenLines(reading.content, SplitLines(platform, *platform.Card()));
+  HostIndex host(platform);
+  return PrettyJson(CardJson(reading, lines, host));
+}
+
+int Show(const Options& o, const Output& io) {
   CardPlatform platform(o.folders.dataDir);
   platform.SetCard(ReadCardFile(o.folders));
-  CardReading reading;
+  std::ostringstream text;
   try {
-    reading = ReadCard(platform);
+    const CardReading reading = ReadCard(platform);
+    if (o.json) {
+      text << ShownJson(reading, platform);
+    } else {
+      WriteCardText(text, reading, o.folders, io.utf8);
+    }
   } catch (const ProgramEnd& end) {
-    return Error(err, end.cause + FoldersText(o.folders, true), kExitRefused);
+    return io.Error(end.cause + FoldersText(o.folders, true), kExitRefused);
   }
-  if (o.json) {
-    out << PrettyJson(CardJson(reading, GivenLines(reading.content, SplitLines(platform, *platform.Card()))));
-  } else {
-    WriteCardText(out, reading, o.folders);
-  }
+  io.out << text.str();
   return kExitOk;
 }
 
-int Roster(const Options& o, std::ostream& out, std::ostream& err) {
+int Roster(const Options& o, const Output& io) {
   CardPlatform platform(o.folders.dataDir);
   HostIndex host(platform);
   std::ostringstream text;
@@ -159,12 +181,12 @@ int Roster(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.json) {
       text << PrettyJson(RosterJson(host));
     } else {
-      WriteRosterText(text, host);
+      WriteRosterText(text, host, io.utf8);
     }
   } catch (const ProgramEnd& end) {
-    return Error(err, end.cause + FoldersText(o.folders, false), kExitRefused);
+    return io.Error(end.cause + FoldersText(o.folders, false), kExitRefused);
   }
-  out << text.str();
+  io.out << text.str();
   return kExitOk;
 }
 
@@ -173,20 +195,20 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec);
 }
 
-int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+int Make(const Options& o, std::istream& in, const Output& io) {
   const bool fromInput = o.jsonFile == "-";
   const std::string source = fromInput ? "standard input" : o.jsonFile;
   if (!fromInput && o.output != "-" && SameFile(o.jsonFile, o.output)) {
-    return Error(err, "-o " + o.output + " is the JSON file itself; the card is never written over it");
+    return io.Error("-o " + o.output + " is the JSON file itself; the card is never written over it");
   }
   std::string text;
   if (fromInput) {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } else {
     std::error_code ec;
-    if (std::filesystem::is_directory(o.jsonFile, ec)) return Error(err, "cannot read " + o.jsonFile + ": it is a folder");
+    if (std::filesystem::is_directory(o.jsonFile, ec)) return io.Error("cannot read " + o.jsonFile + ": it is a folder");
     std::optional<std::string> file = ReadWholeFile(o.jsonFile);
-    if (!file) return Error(err, "cannot read " + o.jsonFile + ": " + std::strerror(errno));
+    if (!file) return io.Error("cannot read " + o.jsonFile + ": " + std::strerror(errno));
     text = std::move(*file);
   }
   std::string bytes;
@@ -198,21 +220,21 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
     CardPlatform platform(o.folders.dataDir);
     HostIndex host(platform);
     host.Counts();
-    bytes = MakeCard(ContentFromJson(json, host), platform);
+    bytes = MakeCard(RequestFromJson(json, host), platform, host);
   } catch (const CardError& e) {
     const std::string what = e.what();
-    return Error(err, what.rfind(source, 0) == 0 ? what : source + ": " + what);
+    return io.Error(what.rfind(source, 0) == 0 ? what : source + ": " + what);
   } catch (const ProgramEnd& end) {
-    return Error(err, end.cause + FoldersText(o.folders, false));
+    return io.Error(end.cause + FoldersText(o.folders, false));
   }
   if (o.output == "-") {
-    out << bytes << std::flush;
+    io.out << bytes;
     return kExitOk;
   }
   try {
     WriteWhole(o.output, bytes);
   } catch (const CardError& e) {
-    return Error(err, e.what());
+    return io.Error(e.what());
   }
   return kExitOk;
 }
@@ -221,7 +243,8 @@ int Make(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
 CLI::App* AddCommand(CLI::App& app, const std::string& name, Options& o) {
   CLI::App* command = app.add_subcommand(name);
   command->set_help_flag();
-  command->add_flag("-h,--help", o.help)->disable_flag_override();
+  command->allow_extras();  // for ParseArguments to name
+  command->add_flag("-h,--help", o.flags.help)->disable_flag_override();
   return command;
 }
 
@@ -229,14 +252,12 @@ void AddData(CLI::App& command, Options& o) { command.add_option("--data", o.fol
 
 }  // namespace
 
-int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                bool utf8) {
   Options o;
+  const Output io{out, err, utf8};
   CLI::App app{"", "pugnora-card"};
-  app.set_help_flag();
-  app.add_flag("-h,--help", o.help)->disable_flag_override();
-  bool version = false;
-  app.add_flag("--version", version)->disable_flag_override();
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  SetUpCommandLine(app, o.flags);
   app.require_subcommand(0, 1);
 
   CLI::App* show = AddCommand(app, "show", o);
@@ -253,28 +274,24 @@ int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ost
   AddData(*roster, o);
   roster->add_flag("--json", o.json)->disable_flag_override();
 
-  // --help wins over a missing FILE, as a person asking for help expects.
-  const bool helpAsked = std::find_if(args.begin(), args.end(), [](const std::string& a) {
-                           return a == "-h" || a == "--help";
-                         }) != args.end();
-  const std::string error = ParseArguments(app, args);
+  const std::string error = ParseArguments(app, args, o.flags.help);
   const CLI::App* command = show->parsed() ? show : make->parsed() ? make : roster->parsed() ? roster : nullptr;
-  if (o.help || (helpAsked && !error.empty())) {
+  if (o.flags.help) {
     out << (command == show ? kShowHelp : command == make ? kMakeHelp : command == roster ? kRosterHelp : kHelp);
     return kExitOk;
   }
-  if (!error.empty()) return Error(err, error + " (see --help)");
-  if (version && command == nullptr) {
+  if (!error.empty()) return io.Error(error + " (see --help)");
+  if (o.flags.version && command == nullptr) {
     out << VersionLine("pugnora-card") << '\n';
     return kExitOk;
   }
-  if (command == nullptr) return Error(err, "a command is needed: show, make or roster (see --help)");
-  if (o.folders.cardPath.empty()) return Error(err, "--card needs a path (see --help)");
-  if (o.folders.dataDir.empty()) return Error(err, "--data needs a folder (see --help)");
-  if (command == show) return Show(o, out, err);
-  if (command == roster) return Roster(o, out, err);
-  if (o.output.empty()) return Error(err, "-o needs a path (see --help)");
-  return Make(o, in, out, err);
+  if (command == nullptr) return io.Error("a command is needed: show, make or roster (see --help)");
+  if (o.folders.cardPath.empty()) return io.Error("--card needs a path (see --help)");
+  if (o.folders.dataDir.empty()) return io.Error("--data needs a folder (see --help)");
+  if (command == show) return Show(o, io);
+  if (command == roster) return Roster(o, io);
+  if (o.output.empty()) return io.Error("-o needs a path (see --help)");
+  return Make(o, in, io);
 }
 
 }  // namespace pugnora::card

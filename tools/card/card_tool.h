@@ -11,11 +11,15 @@ namespace pugnora::card {
 inline constexpr int kExitOk = 0;
 // show or roster: the plugin's readers refuse the card or the host's files.
 inline constexpr int kExitRefused = 1;
+// What was meant for standard output could not be written there.
+inline constexpr int kExitOutput = 1;
 // A bad command line, or anything that keeps make from writing its card.
 inline constexpr int kExitError = 2;
 
 // Runs the tool on `args` (without the program's name); make reads "-"
-// from `in` and writes "-o -" to `out`.
-int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// from `in` and writes "-o -" to `out`. The host's texts in plain text and
+// error lines are shown for a UTF-8 terminal when `utf8`, else in ASCII.
+int RunCardTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                bool utf8);
 
 }  // namespace pugnora::card

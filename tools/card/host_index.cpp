@@ -1,7 +1,6 @@
 #include "host_index.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "card_lines.h"
 #include "card_reading.h"
@@ -107,33 +106,6 @@ const std::vector<MoveEntry>& HostIndex::Moves() {
 const std::vector<ManagerEntry>& HostIndex::Managers() {
   LoadRecords();
   return managers_;
-}
-
-std::size_t EditDistance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  std::iota(row.begin(), row.end(), std::size_t{0});
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
-std::vector<std::string> NearestOf(const std::vector<std::string>& names, const std::string& name, std::size_t count) {
-  std::vector<std::pair<std::size_t, std::size_t>> ranked;  // distance, position
-  for (std::size_t k = 0; k < names.size(); ++k) ranked.emplace_back(EditDistance(names[k], name), k);
-  std::stable_sort(ranked.begin(), ranked.end());
-  std::vector<std::string> nearest;
-  for (std::size_t k = 0; k < ranked.size() && nearest.size() < count; ++k) {
-    const std::string& candidate = names[ranked[k].second];
-    if (std::find(nearest.begin(), nearest.end(), candidate) == nearest.end()) nearest.push_back(candidate);
-  }
-  return nearest;
 }
 
 }  // namespace pugnora::card

@@ -8,6 +8,7 @@
 
 #include "bout/bout.h"
 #include "card_platform.h"
+#include "platform/nearest_names.h"
 
 namespace pugnora::card {
 
@@ -76,19 +77,15 @@ float NumberNamed(const std::vector<Entry>& entries, const std::string& name) {
   return 0;
 }
 
-// The edit distance (insertions, deletions, substitutions of bytes).
-std::size_t EditDistance(const std::string& a, const std::string& b);
-// Up to `count` different names of `names` nearest to `name` by edit
-// distance, the nearest first and, among equally near ones, the earlier.
-std::vector<std::string> NearestOf(const std::vector<std::string>& names, const std::string& name, std::size_t count);
-
-// The same for the names of host records, the lower record first.
+// Up to `count` names of `entries` nearest to `name`, as NearestNames
+// gives them, the lower record first among equally near ones.
 template <typename Entry>
-std::vector<std::string> NearestNames(const std::vector<Entry>& entries, const std::string& name, std::size_t count = 3) {
+std::vector<std::string> NearestRecordNames(const std::vector<Entry>& entries, const std::string& name,
+                                            std::size_t count = 3) {
   std::vector<std::string> names;
   names.reserve(entries.size());
   for (const Entry& e : entries) names.push_back(e.name);
-  return NearestOf(names, name, count);
+  return NearestNames(names, name, count);
 }
 
 }  // namespace pugnora::card

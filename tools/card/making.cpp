@@ -12,7 +12,6 @@
 #include "card_json.h"
 #include "card_lines.h"
 #include "card_reading.h"
-#include "card_text.h"
 #include "driver/match_flow.h"
 #include "hostdata/match_card.h"
 #include "hostdata/roster.h"
@@ -58,7 +57,7 @@ struct ReadField {
   std::string text;
   float number = 0;
 
-  std::string Shown() const { return isText ? "\"" + Utf8Text(text) + "\"" : DescribeNumber(number); }
+  std::string Shown() const { return isText ? "\"" + text + "\"" : DescribeNumber(number); }
   bool operator==(const ReadField& other) const { return isText ? text == other.text : number == other.number; }
 };
 
@@ -108,9 +107,20 @@ void CompareFields(const CardContent& content, const CardContent& made) {
     const ReadField& w = wanted[k];
     std::string why = "; a line given in \"lines\" moves the plugin's reads off their lines";
     const auto given = content.lines.find(w.line);
-    if (given != content.lines.end()) why = "; \"lines\" gives that line as \"" + Utf8Text(given->second) + "\"";
+    if (given != content.lines.end()) why = "; \"lines\" gives that line as \"" + given->second + "\"";
     throw CardError(w.path + ": the card made reads " + read[k].Shown() + " from card line " + std::to_string(w.line) +
                     ", not " + w.Shown() + why);
+  }
+}
+
+// A name is the roster's when the plugin finds a record of it; a name left
+// empty is a fighter left out, as every other empty text.
+void CheckRosterNames(const CardRequest& request, const CardReading& reading, HostIndex& host) {
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string& name = request.content.fighters[i].name;
+    if (request.unlisted[i] || name.empty() || reading.fighters[i].rosterNumber != 0) continue;
+    const std::vector<std::string> nearest = NearestRecordNames(host.Wrestlers(), name);
+    throw CardError(FighterPath(i) + ".name: no wrestler named \"" + name + "\" in wrestlrs.dat" + NearestText(nearest) + "; \"unlisted\": true makes the card for a fighter in no roster record");
   }
 }
 
@@ -129,7 +139,8 @@ mode_t ModeFor(const std::string& path) {
 
 }  // namespace
 
-std::string MakeCard(const CardContent& content, CardPlatform& platform) {
+std::string MakeCard(const CardRequest& request, CardPlatform& platform, HostIndex& host) {
+  const CardContent& content = request.content;
   for (std::size_t i = 0; i < 2; ++i) CheckStartHealth(content, i, platform);
   CheckSettings(content, platform);
   const std::string bytes = CardBytes(CardLinesOf(content));
@@ -141,6 +152,7 @@ std::string MakeCard(const CardContent& content, CardPlatform& platform) {
     throw CardError("the plugin would refuse the card made: " + end.cause);
   }
   CompareFields(content, reading.content);
+  CheckRosterNames(request, reading, host);
   return bytes;
 }
 
@@ -150,7 +162,8 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
   if (fs::is_directory(path, ec)) CannotWrite(path, "it is a folder");
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string name = target.filename().string();
+  std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) CannotWrite(path, std::strerror(errno));
   auto fail = [&](const std::string& what) {

@@ -3,16 +3,19 @@
 // the card made, which must refuse nothing and give back every field.
 #include <string>
 
-#include "card_content.h"
+#include "card_json.h"
 #include "card_platform.h"
+#include "host_index.h"
 
 namespace pugnora::card {
 
-// The bytes of the card `content` describes, read back by the plugin with the
+// The bytes of the card `request` describes, read back by the plugin with the
 // host's files of `platform`, which then holds the card. A start health, a
-// setting or a card the plugin would refuse, and a field that does not read
-// back as given, are each a CardError.
-std::string MakeCard(const CardContent& content, CardPlatform& platform);
+// setting or a card the plugin would refuse, a field that does not read
+// back as given, and a fighter's name that the plugin finds in no record of
+// `host`'s roster unless the request says it may be so, are each a
+// CardError.
+std::string MakeCard(const CardRequest& request, CardPlatform& platform, HostIndex& host);
 
 // Writes `bytes` to `path` whole: into a new file in the same folder, then
 // renamed over `path`, so that a reader never sees half a card and a failed

@@ -152,8 +152,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       ->expected(1, std::numeric_limits<int>::max())
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->check(Check([](const std::string& value) { return value.empty() ? "needs file names" : std::string(); }));
-  parsed.error = ParseArguments(app, args);
-  if (parsed.error.empty()) parsed.error = CheckTogether(app, options);
+  parsed.error = ParseArguments(app, args, options.flags.help);
+  if (parsed.error.empty() && !options.flags.help) parsed.error = CheckTogether(app, options);
   return parsed;
 }
 

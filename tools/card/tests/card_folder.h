@@ -29,11 +29,12 @@ struct ToolRun {
   std::string err;
 };
 
-inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = {}) {
+// `utf8`: the host's texts are shown for a UTF-8 terminal.
+inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = {}, bool utf8 = true) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunCardTool(args, in, out, err);
+  const int status = RunCardTool(args, in, out, err, utf8);
   return {status, out.str(), err.str()};
 }
 

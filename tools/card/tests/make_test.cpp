@@ -43,7 +43,7 @@ TEST(Make, MovesAndManagersAreGivenByNumberOrName) {
   const std::string bytes = MakeOk(folder, R"({
     "fighters": [
       {"name": "Alpha", "moves": ["a body punch", 1, "a stiff jab"], "manager": "Sally Second", "style": 36},
-      {"name": "Zed", "moves": [2], "manager": 1, "endurance": 1000, "toughness": 250, "weight": 4, "gender": 1}
+      {"name": "Zed", "unlisted": true, "moves": [2], "manager": 1, "endurance": 1000, "toughness": 250, "weight": 4, "gender": 1}
     ],
     "referee": "Reilly, Ref",
     "settings": {"minutes": 2, "rounds": 5, "knockdownLimit": 0, "savedByBell": true}
@@ -58,7 +58,7 @@ TEST(Make, MovesAndManagersAreGivenByNumberOrName) {
   const Json shown = ShownAs(folder, bytes);
   const Json& f1 = shown["fighters"][0];
   const Json& f2 = shown["fighters"][1];
-  EXPECT_EQ(f1["moves"], Json::parse("[3, 1, 1]"));
+  EXPECT_EQ(f1["moves"], Json::parse(R"(["a body punch", "a stiff jab", "a stiff jab"])"));
   EXPECT_EQ(f1["derived"]["repertoire"][0]["name"], "a body punch");
   EXPECT_EQ(f1["derived"]["cornerperson"], "Sally Second");
   EXPECT_EQ(f1["derived"]["strikeShare"], 75);
@@ -87,6 +87,29 @@ TEST(Make, WhatIsLeftOutIsNeutral) {
   const Json shown = ShownAs(folder, bytes);
   EXPECT_EQ(shown["fighters"][0]["derived"]["startHealth"], 500);
   EXPECT_EQ(shown["fighters"][1]["moves"], Json::array());
+}
+
+// The plugin's own checks of the settings line judge them, as for the
+// host's cards and the odds tool's what-ifs: no rounds, rounds of no time
+// and rounds of a fraction are all bouts the plugin fights.
+TEST(Make, TheSettingsThePluginTakesAreMade) {
+  struct Case {
+    const char* settings;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"({"rounds": 0})", "1@@0@@3@@n@@"},
+      {R"({"minutes": 0})", "0@@3@@3@@n@@"},
+      {R"({"minutes": 0, "rounds": 0, "knockdownLimit": 0})", "0@@0@@0@@n@@"},
+      {R"({"minutes": 1.5, "rounds": 9998})", "1.5@@9998@@3@@n@@"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    HostFolder folder;
+    const std::string bytes = MakeOk(folder, std::string(R"({"settings": )") + c.settings + "}");
+    EXPECT_EQ(CardLineText(bytes, 221), c.line);
+    EXPECT_EQ(ShownAs(folder, bytes)["derived"]["settingsLine"], c.line);
+  }
 }
 
 // Every fault: one line naming the key or the card line, status 2, no card.
@@ -131,8 +154,8 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
        ".referee: holds a double quote, which the referee's card line cannot hold and read back whole"},
       {R"({"settings": {"rounds": 10000}})",
        ".settings: the plugin refuses them (card.cnf: the match asks for 10000.000000 rounds, more than 9998)"},
-      {R"({"settings": {"rounds": 0}})", ".settings.rounds: 0 is outside 1 to 16777216"},
-      {R"({"settings": {"minutes": 0}})", ".settings.minutes: 0 minutes: a round must last longer than 0"},
+      {R"({"settings": {"rounds": 1e30}})", ".settings: the plugin refuses them (card.cnf: the match asks for "},
+      {R"({"settings": {"rounds": "3"}})", ".settings.rounds: a number is needed, not a text"},
       {R"({"settings": {"minutes": 1e37}})",
        ".settings: the plugin refuses them (card.cnf: the match settings line "},
       {R"({"settings": {"savedByBell": "y"}})", ".settings.savedByBell: true or false is needed, not a text"},
@@ -159,7 +182,15 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
       {R"({"fighters": [{"nmae": "Alpha"}, {}]})", R"(.fighters[0].nmae: unknown key (nearest: "name"))"},
       {R"({"referee": "a", "settings": {"rounds": 3, "rounds": 4}})", ".settings.rounds: the key is given twice"},
       {R"({"fighters": [{"weight": "250"}, {}]})", ".fighters[0].weight: a number is needed, not a text"},
-      {R"({"fighters": [{}]})", ".fighters: 1 fighters, but a card holds two"},
+      {R"({"fighters": [{}]})", ".fighters: 1 fighter, but a card holds two"},
+      {R"({"fighters": [{}, {}, {}]})", ".fighters: 3 fighters, but a card holds two"},
+      {R"({"fighters": [{"name": "Alpah"}, {}]})",
+       R"(.fighters[0].name: no wrestler named "Alpah" in wrestlrs.dat (nearest: "Alpha", "Charlie"); "unlisted": )"
+       R"(true makes the card for a fighter in no roster record)"},
+      {R"({"fighters": [{}, {"name": "alpha", "unlisted": false}]})",
+       R"(.fighters[1].name: no wrestler named "alpha" in wrestlrs.dat (nearest: "Alpha", "Charlie"); )"},
+      {R"({"fighters": [{"name": "Alpha", "unlisted": "yes"}, {}]})",
+       ".fighters[0].unlisted: true or false is needed, not a text"},
       {R"([1, 2])", "the JSON: an object is needed, not a list"},
       {"{\n  \"referee\": \"x\",,\n}", ":2:18: JSON syntax error: syntax error while parsing object key - unexpected ','; "
                                      "expected string literal"},

@@ -127,7 +127,7 @@ TEST(Show, WeightComesFromTheRosterAndTheCardKeepsItsOwn) {
   EXPECT_EQ(f2["weight"], 3);
   EXPECT_EQ(f2["derived"]["weightShown"], "about 280");
   EXPECT_EQ(f2["derived"]["rosterNumber"], 0);
-  EXPECT_EQ(f2["manager"], 2);
+  EXPECT_EQ(f2["manager"], "Sally Second");
   EXPECT_EQ(f2["derived"]["cornerperson"], "Sally Second");
 }
 

@@ -124,6 +124,21 @@ TEST(Options, HelpInEitherSpellingAndVersion) {
   EXPECT_TRUE(ParseOptions({"--version"}).options.flags.version);
 }
 
+// A bad value, an unknown option or options that do not go together.
+TEST(Options, HelpWinsOverEveryOtherArgument) {
+  const std::vector<std::string> cases[] = {
+      {"--bouts", "0", "--help"},
+      {"-h", "--frobnicate"},
+      {"--bout", "3", "--bouts", "5", "--help"},
+      {"--help", "--sweep", "rounds=3..12", "--rounds", "4"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const ParsedOptions p = ParseOptions(args);
+    EXPECT_EQ(p.error, "") << args[0] << " " << args[1];
+    EXPECT_TRUE(p.options.flags.help) << args[0] << " " << args[1];
+  }
+}
+
 TEST(Options, NumbersAreDecimalWhateverTheirLeadingZeros) {
   const ParsedOptions p = ParseOptions({"--bouts", "010", "--seed=0017"});
   ASSERT_EQ(p.error, "");
@@ -167,7 +182,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--data", ""}, "--data: needs a folder"},
       {{"--json=1"}, "json was given a disallowed flag override"},
       {{"--help=me"}, "help was given a disallowed flag override"},
-      {{"--boutz", "5"}, "unknown option '--boutz'"},
+      {{"--boutz", "5"}, "unknown option '--boutz'; did you mean '--bouts'?"},
+      {{"--merg", "a.json"}, "unknown option '--merg'; did you mean '--merge'?"},
       {{"-j"}, "unknown option '-j'"},
       {{"card.cnf"}, "unexpected argument 'card.cnf'"},
       {{"--rounds", "-1"}, "--rounds: takes a whole number, not '-1'"},

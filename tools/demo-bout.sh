@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The demo's bout: fights the sample bout with PROGRAM in this terminal, in
+# FOLDER, in a fresh copy of examples/ laid out as the host lays out its
+# folders (FOLDER/plugin beside FOLDER/data), then shows the files the
+# bout left for the host and says where its transcript is and how to watch
+# it again. FOLDER stays, for that.
+#   demo-bout.sh PROGRAM FOLDER
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$1
+host=$2
+mkdir -p "$host"
+rm -rf "$host/plugin" "$host/data"
+cp -r "$root/examples/plugin" "$root/examples/data" "$host/"
+host=$(cd "$host" && pwd)
+
+cat <<'KEYS'
+
+The sample bout: Dusty Kovac against Marco Reyes, three one-minute rounds.
+  any key   continue at a wait
+  f         fast mode (no pauses, no page waits); at the announcement of a
+            knockout or stoppage and at a closing wait it also saves the
+            screen as plugin.fin
+  o         take the overtime round a draw offers
+  c         overrule a knockout (a count of ten), at its announcement
+KEYS
+if [ -t 0 ]; then read -r -p "Press Enter to start the bout. " _; fi
+
+status=0
+(cd "$host/plugin" && "$program") || status=$?
+echo "pugnora ended with exit status $status."
+
+for file in plugin.res plugin.win plugin.inj plugin.fin; do
+  path=$host/plugin/$file
+  [ -e "$path" ] || { echo "== $file: not written"; continue; }
+  echo "== $file"
+  # The snapshot is in the PC character set; the others are plain text.
+  if [ "$file" = plugin.fin ]; then iconv -f CP437 -t UTF-8 "$path"; else cat "$path"; fi | tr -d '\r'
+done
+
+echo
+if [ -e "$host/plugin/pugnora.replay" ]; then
+  echo "The bout's transcript is $host/plugin/pugnora.txt. To watch the bout again:"
+  printf '  %q --replay %q\n' "$(realpath "$program")" "$host/plugin/pugnora.replay"
+else
+  echo "The bout did not reach its result: it left no transcript and no replay."
+fi
+exit "$status"
