@@ -69,7 +69,8 @@ status_is 1 "a failure with standard error closed"
 
 # The tools: with standard input or error closed they print and write as
 # ever, and a replay or card they write holds what it should, whichever
-# streams are closed.
+# streams are closed; what the card tool must print has nowhere to go with
+# standard output closed.
 copy_examples
 odds=("$ODDS" --card "$WORK/plugin/card.cnf" --data "$WORK/data" --bouts 30 --seed 3 --threads 1)
 for close in "<&- > '$WORK/out.table'" "2>&- > '$WORK/out.table'"; do
@@ -85,6 +86,12 @@ for close in "<&- >&- 2>&-" "<&- > /dev/null" "2>&- > /dev/null"; do
   cmp -s "$WORK/out-4.replay" "$WORK/solo-4.replay" || fail "pugnora-odds --bout --replay with $close wrote another replay"
 done
 
+ended ">&- 2> '$WORK/err'" "$CARD_TOOL" show --card "$WORK/plugin/card.cnf" --data "$WORK/data"
+status_is 1 "pugnora-card show with standard output closed"
+grep -qF "standard output is closed" "$WORK/err" || fail "pugnora-card show gave no cause: $(cat "$WORK/err")"
+ended ">&- 2> '$WORK/err'" "$CARD_TOOL" make "$EXAMPLES/staged-bout.json" --data "$WORK/data" -o -
+status_is 1 "pugnora-card make -o - with standard output closed"
+grep -qF "standard output is closed" "$WORK/err" || fail "pugnora-card make -o - gave no cause: $(cat "$WORK/err")"
 for close in "<&- >&- 2>&-" "<&- > /dev/null" "2>&- > /dev/null"; do
   rm -f "$WORK/out.cnf"
   ended "$close" "$CARD_TOOL" make "$EXAMPLES/staged-bout.json" --data "$WORK/data" -o "$WORK/out.cnf"
