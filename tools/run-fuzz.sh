@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes the loading of a match (the card and every host file), the
 # plugin's whole run on it, the reading of a replay with the bout fought
-# again from it, and pugnora-card make's reading of a card's JSON, for
-# FUZZ_SECONDS in all (a minute unless set), a share of it each: builds the
-# libFuzzer targets with clang in build-fuzz, seeds them from
-# tests/fuzz/corpus, the example files, a replay of the example bout and
-# the example JSONs, and exits non-zero when a fuzzer finds a crash, a hang, a bout that
-# does not end or a sanitizer report. Without clang or its libFuzzer runtime
+# again from it, pugnora-card make's reading of a card's JSON, and the
+# reading and merging of the odds tool's shards, for FUZZ_SECONDS in all (a
+# minute unless set), a share of it each: builds the libFuzzer targets with
+# clang in build-fuzz, seeds them from tests/fuzz/corpus and
+# tests/fuzz/shard-corpus, the example files, a replay of the example bout,
+# the example JSONs and the odds tool's JSON of the example card, and exits
+# non-zero when a fuzzer finds a crash, a hang, a bout that does not end or
+# a sanitizer report. Without clang or its libFuzzer runtime
 # it skips and exits 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,8 +35,8 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPUGNORA_FUZZ=ON -DPUGNORA_BENCHMARKS=OFF -DPUGNORA_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-targets=(hostdata_fuzz wholerun_fuzz replay_fuzz card_json_fuzz)
-cmake --build "$build" --target "${targets[@]}" pugnora pugnora-card
+targets=(hostdata_fuzz wholerun_fuzz replay_fuzz card_json_fuzz shard_fuzz)
+cmake --build "$build" --target "${targets[@]}" pugnora pugnora-card pugnora-odds
 
 # The seeds of the match targets: the checked-in ones (matches made to reach
 # the edges: long and many rounds, huge and negative ratings and move
@@ -43,11 +45,15 @@ cmake --build "$build" --target "${targets[@]}" pugnora pugnora-card
 # The replay target starts from the replay of a bout of the example card,
 # fought without a terminal in a copy of its folders. The card JSON target
 # starts from the staged bout's JSON and the one show gives for the example
-# card. Each target grows a corpus of its own from its seeds.
+# card. The shard target starts from the checked-in shards (edge numbers, a
+# hostile name, a key given twice) and from the JSON of runs, shards and a
+# sweep of the example card, two shards of one run to an input. Each target
+# grows a corpus of its own from its seeds.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/match" "$seeds/replay" "$seeds/card_json"
+mkdir -p "$seeds/match" "$seeds/replay" "$seeds/card_json" "$seeds/shard"
 cp tests/fuzz/corpus/* "$seeds/match"/
+cp tests/fuzz/shard-corpus/* "$seeds/shard"/
 {
   cat examples/plugin/card.cnf
   for f in plgcvrs.dat wrestlrs.dat wrestlrs.idx zeb.inf moves.dat moves.idx managers.dat managers.idx; do
@@ -60,8 +66,19 @@ program="$PWD/$build/bin/pugnora"
 (cd "$bout/plugin" && "$program" --transcript --seed 1 </dev/null >/dev/null)
 cp "$bout/plugin/pugnora.replay" "$seeds/replay/example.replay"
 cp examples/staged-bout.json "$seeds/card_json/staged-bout.json"
-"$build/tools/card/pugnora-card" show --card examples/plugin/card.cnf --data examples/data --json \
+"$build/bin/pugnora-card" show --card examples/plugin/card.cnf --data examples/data --json \
   >"$seeds/card_json/example-card.json"
+odds="$PWD/$build/bin/pugnora-odds"
+shards="$PWD/$seeds/shard"
+(
+  cd "$bout/plugin"
+  "$odds" --bouts 40 --seed 3 --json >"$shards/example-run"
+  {
+    "$odds" --bouts 20 --seed 3 --sweep rounds=1..3 --json
+    printf '\036'
+    "$odds" --bouts 20 --first-bout 21 --seed 3 --sweep rounds=1..3 --json
+  } >"$shards/example-sweep-shards"
+)
 
 # The fuzzer's progress lines go to a log; only its summary, or on a finding
 # the end of the log, is shown. The targets share the time.
@@ -75,6 +92,7 @@ for target in "${targets[@]}"; do
   case $target in
     replay_fuzz) cp "$seeds/replay"/* "$corpus"/ ;;
     card_json_fuzz) cp "$seeds/card_json"/* "$corpus"/ ;;
+    shard_fuzz) cp "$seeds/shard"/* "$corpus"/ ;;
     *) cp "$seeds/match"/* "$corpus"/ ;;
   esac
   log="$build/$target.log"

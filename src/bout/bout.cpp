@@ -1,5 +1,6 @@
 #include "bout/bout.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -114,16 +115,22 @@ void SetStartValues(Bout& b) {
   b.fastMode = 0;
 }
 
+std::string DescribeNumber(float v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, result.ptr);
+}
+
 void FillWordTables(Bout& b) {
   for (int n = 1; n <= 10; ++n) b.numberWord[n] = kUnits[n];
   b.roundOrdinal.assign(16, std::string());
   for (int r = 1; r <= 15; ++r) b.roundOrdinal[r] = OrdinalWord(r);
 }
 
-void SizeRoundTables(Bout& b) {
+void SizeRoundTables(Bout& b, const std::string& source) {
   if (!std::isfinite(b.roundCount) || b.roundCount > kMaxRounds) {
-    Fail(b, "card.cnf: the match asks for " + std::to_string(b.roundCount) + " rounds, more than " +
-                std::to_string(static_cast<int>(kMaxRounds)));
+    Fail(b, source + " asks for " + DescribeNumber(b.roundCount) + " rounds, more than " +
+                DescribeNumber(kMaxRounds));
   }
   // Rounds 1 to the scheduled count, and one more for overtime.
   const int scheduled = b.roundCount > 0 ? static_cast<int>(std::floor(b.roundCount)) : 0;

@@ -266,7 +266,10 @@ void SetStartValues(Bout& b);
 // The word tables numberWord and roundOrdinal 1 to 15, filled at start-up.
 void FillWordTables(Bout& b);
 // Sizes the per-round tables and the ordinals for every round the card can
-// reach, overtime included. A round count too large to hold is a failure.
-void SizeRoundTables(Bout& b);
+// reach, overtime included. A round count too large to hold is a failure,
+// whose cause starts with `source`, who asked for the rounds.
+void SizeRoundTables(Bout& b, const std::string& source = "card.cnf: the match");
+// A number as it reads in a failure cause: "1.9", "-1", "1e+30".
+std::string DescribeNumber(float v);
 
 }  // namespace pugnora

@@ -1,6 +1,5 @@
 #include "hostdata/roster.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -88,12 +87,6 @@ void LoadOffsets(Bout& b, const std::string& indexName, std::vector<float>& offs
 }
 
 }  // namespace
-
-std::string DescribeNumber(float v) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, result.ptr);
-}
 
 HostReader OpenHostFile(Bout& b, FileArea area, const std::string& name) {
   auto bytes = b.platform->ReadFile(area, name);

@@ -28,7 +28,4 @@ void LoadRosterIndexes(Bout& b);
 void SeekToRecord(Bout& b, HostReader& file, const std::vector<float>& offsets, float number,
                   const std::string& context);
 
-// A number as it reads in a failure cause: "1.9", "-1", "1e+30".
-std::string DescribeNumber(float v);
-
 }  // namespace pugnora

@@ -31,10 +31,16 @@ int main(int argc, char** argv) {
   pugnora::odds::Console console;
   console.showProgress = isatty(STDERR_FILENO) == 1;
   console.bars = {OutputColumns(), pugnora::LocaleIsUtf8()};
+  int status = pugnora::odds::kExitHostData;
   try {
-    return pugnora::odds::RunOddsTool(args, std::cout, std::cerr, console);
+    status = pugnora::odds::RunOddsTool(args, std::cout, std::cerr, console);
   } catch (const std::exception& e) {
-    std::cerr << "pugnora-odds: " << e.what() << '\n';
-    return pugnora::odds::kExitHostData;
+    std::cerr << "pugnora-odds: " << pugnora::ShownText(e.what(), console.bars.utf8) << '\n';
   }
+  // A report that did not reach standard output is a failure; one that
+  // failed already has said why.
+  const std::string cause = pugnora::FinishStandardOutput();
+  if (status != pugnora::odds::kExitOk || cause.empty()) return status;
+  std::cerr << "pugnora-odds: " << cause << '\n';
+  return pugnora::odds::kExitHostData;
 }

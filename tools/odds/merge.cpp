@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -23,6 +26,9 @@ using Json = nlohmann::json;
 struct NotOdds : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// 2^64: the first number no count can be.
+constexpr double kBeyondCounts = 18446744073709551616.0;
 
 std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
 
@@ -54,18 +60,25 @@ class Members {
     return value.get<std::string>();
   }
 
-  double Number(const std::string& key) {
+  // A time or a speed: finite and not negative.
+  double Span(const std::string& key) {
     const Json& value = Take(key);
     if (!value.is_number()) throw NotOdds(Where() + Quoted(key) + " is not a number");
-    return value.get<double>();
+    const double span = value.get<double>();
+    if (!std::isfinite(span) || span < 0) throw NotOdds(Where() + Quoted(key) + " is not a time of 0 or more");
+    return span;
   }
 
-  // A setting: a number, or null for one that JSON cannot hold.
+  // A setting: a number a float holds, or null for one that JSON cannot.
   float SettingValue(const std::string& key) {
     const Json& value = Take(key);
     if (value.is_null()) return std::numeric_limits<float>::quiet_NaN();
     if (!value.is_number()) throw NotOdds(Where() + Quoted(key) + " is not a number");
-    return value.get<float>();
+    const double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+      throw NotOdds(Where() + Quoted(key) + " is beyond the numbers a setting can be");
+    }
+    return static_cast<float>(number);
   }
 
   bool Flag(const std::string& key) {
@@ -75,9 +88,18 @@ class Members {
   }
 
   std::uint64_t CountOf(const Json& value, const std::string& key) const {
-    if (!value.is_number_unsigned()) throw NotOdds(Where() + Quoted(key) + " is not a whole number");
-    return value.get<std::uint64_t>();
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>();
+    const std::string said = Where() + Quoted(key);
+    if (value.is_number_integer() || (value.is_number_float() && value.get<double>() < 0)) {
+      throw NotOdds(said + " is negative");
+    }
+    if (value.is_number_float() && value.get<double>() >= kBeyondCounts) {
+      throw NotOdds(said + " is beyond 18446744073709551615");
+    }
+    throw NotOdds(said + " is not a whole number");
   }
+
+  bool Has(const std::string& key) const { return object_.contains(key); }
 
   std::string Where() const { return where_.empty() ? "" : where_ + ": "; }
 
@@ -191,11 +213,113 @@ void ReadFirstBouts(Members& run, Report& r) {
   m.Finish();
 }
 
+// The seed as a number, as a decimal text, or both when they agree: a
+// reader that holds numbers as doubles rounds one above 2^53.
+std::uint64_t ReadSeed(Members& m) {
+  std::optional<std::uint64_t> number;
+  std::optional<std::uint64_t> text;
+  if (m.Has("seed") || !m.Has("seedText")) number = m.Count("seed");
+  if (m.Has("seedText")) {
+    const std::string digits = m.Text("seedText");
+    text = WholeNumber(digits);
+    if (!text || std::to_string(*text) != digits) {
+      throw NotOdds(m.Where() + "\"seedText\" is " + Quoted(digits) + ", not a seed's digits");
+    }
+  }
+  if (number && text && *number != *text) {
+    throw NotOdds(m.Where() + "\"seed\" is " + std::to_string(*number) + " and \"seedText\" " +
+                  Quoted(std::to_string(*text)) + ": the file was changed, its seed rounded");
+  }
+  return text ? *text : *number;
+}
+
+// The counts of each fighter's wins and injuries, the draws and the end
+// rounds add up as those of the bouts they were counted from do; the
+// counts without a bound (knockdowns, punches) only fit 64 bits.
+class CountCheck {
+ public:
+  CountCheck(const Members& m, const Tally& t) : m_(m), t_(t) {}
+
+  void Run() const {
+    Within("\"draws\"", t_.draws);
+    Within("\"overtimes\"", t_.overtimes);
+    Sum decided = t_.draws;
+    for (std::size_t i = 0; i < 2; ++i) {
+      Fighter(i);
+      decided = Add(decided, t_.fighter[i].wins);
+    }
+    if (decided != t_.bouts) {
+      throw NotOdds(m_.Where() + "the fighters' \"wins\" (" + std::to_string(t_.fighter[0].wins) + " and " +
+                    std::to_string(t_.fighter[1].wins) + ") and the \"draws\" (" + std::to_string(t_.draws) +
+                    ") are not the " + Bouts());
+    }
+    EndRounds();
+  }
+
+ private:
+  // None for a sum beyond 64 bits, which no count equals.
+  using Sum = std::optional<std::uint64_t>;
+
+  static Sum Add(Sum a, std::uint64_t b) {
+    std::uint64_t sum = 0;
+    if (!a || __builtin_add_overflow(*a, b, &sum)) return std::nullopt;
+    return sum;
+  }
+
+  static std::string Said(Sum sum) { return sum ? std::to_string(*sum) : "more than 18446744073709551615"; }
+
+  std::string Bouts() const { return std::to_string(t_.bouts) + " bouts"; }
+
+  void Within(const std::string& key, std::uint64_t count) const {
+    if (count > t_.bouts) {
+      throw NotOdds(m_.Where() + key + " is " + std::to_string(count) + ", more than the " + Bouts());
+    }
+  }
+
+  void Fighter(std::size_t i) const {
+    const FighterTally& f = t_.fighter[i];
+    const std::string who = "fighter " + std::to_string(i + 1) + ": ";
+    Within(who + "\"wins\"", f.wins);
+    Within(who + "\"injured\"", f.injured);
+    if (Add(Add(f.byPoints, f.byKnockout), f.byTechnicalKnockout) != f.wins) {
+      throw NotOdds(m_.Where() + who + "\"byPoints\", \"byKnockout\" and \"byTechnicalKnockout\" (" +
+                    std::to_string(f.byPoints) + ", " + std::to_string(f.byKnockout) + " and " +
+                    std::to_string(f.byTechnicalKnockout) + ") are not the " + std::to_string(f.wins) + " \"wins\"");
+    }
+    // An injured fighter is out for a card at least.
+    if (f.cardsOut < f.injured || (f.injured == 0 && f.cardsOut != 0)) {
+      throw NotOdds(m_.Where() + who + "\"cardsOut\" " + std::to_string(f.cardsOut) + " do not fit " +
+                    std::to_string(f.injured) + " bouts \"injured\"");
+    }
+  }
+
+  // As many end rounds as bouts, and the rounds fought those they ended in.
+  void EndRounds() const {
+    Sum ended = 0;
+    Sum rounds = 0;
+    for (std::size_t round = 0; round < t_.endRound.size(); ++round) {
+      ended = Add(ended, t_.endRound[round]);
+      std::uint64_t fought = 0;
+      rounds = __builtin_mul_overflow(t_.endRound[round], round, &fought) ? std::nullopt : Add(rounds, fought);
+    }
+    if (ended != t_.bouts) {
+      throw NotOdds(m_.Where() + "\"endRound\" counts " + Said(ended) + " bouts, not the " + Bouts());
+    }
+    if (rounds != t_.roundsFought) {
+      throw NotOdds(m_.Where() + "\"roundsFought\" is " + std::to_string(t_.roundsFought) +
+                    ", but the bouts of \"endRound\" fought " + Said(rounds) + " rounds");
+    }
+  }
+
+  const Members& m_;
+  const Tally& t_;
+};
+
 // Every member of a run's object but those `m` has taken already.
 void ReadRunMembers(Members& m, Report& r) {
   Tally& t = r.tally;
   t.bouts = m.Count("bouts");
-  r.seed = m.Count("seed");
+  r.seed = ReadSeed(m);
   r.threads = static_cast<unsigned>(std::min<std::uint64_t>(m.Count("threads"), std::numeric_limits<unsigned>::max()));
   r.firstBout = m.Count("firstBout");
   const std::uint64_t lastBout = m.Count("lastBout");
@@ -221,9 +345,10 @@ void ReadRunMembers(Members& m, Report& r) {
     t.fighter[i].punchesLanded = punches[i];
   }
   t.roundsFought = m.Count("roundsFought");
+  CountCheck(m, t).Run();
   ReadFirstBouts(m, r);
-  r.seconds = m.Number("seconds");
-  m.Number("boutsPerSecond");  // follows from the bouts and the seconds
+  r.seconds = m.Span("seconds");
+  m.Span("boutsPerSecond");  // follows from the bouts and the seconds
   m.Finish();
 }
 
@@ -239,6 +364,18 @@ std::optional<Setting> SweptSetting(const std::string& key) {
   return std::nullopt;
 }
 
+// A sweep's value as the what-if field it was fought with: a whole number,
+// or for minutes a number of 0 or more.
+std::string ReadValue(Members& m, Setting setting) {
+  const Json& value = m.Take("value");
+  if (setting != Setting::Minutes || !value.is_number_float()) return std::to_string(m.CountOf(value, "value"));
+  const double minutes = value.get<double>();
+  if (!std::isfinite(minutes) || std::signbit(minutes)) throw NotOdds(m.Where() + "\"value\" is not a number of minutes");
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, minutes);
+  return std::string(buffer, written.ptr);
+}
+
 void ReadSweep(const Json& json, SweepReport& sweep) {
   Members m(json, "");
   const std::string key = m.Text("sweep");
@@ -250,18 +387,61 @@ void ReadSweep(const Json& json, SweepReport& sweep) {
   for (std::size_t k = 0; k < runs.size(); ++k) {
     Members run(runs[k], "run " + std::to_string(k + 1));
     SweepRun swept;
-    swept.value = run.Count("value");
+    swept.value = ReadValue(run, sweep.setting);
     ReadRunMembers(run, swept.report);
     sweep.runs.push_back(std::move(swept));
   }
   m.Finish();
 }
 
+// The keys of each object being read, to refuse one given twice: the
+// parser would keep the last of them silently.
+class RepeatedKeys {
+ public:
+  bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open_.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        open_.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        Take(parsed.get<std::string>());
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Object {
+    std::set<std::string> keys;
+    std::string last;  // the key whose value is being read
+  };
+
+  void Take(const std::string& key) {
+    Object& object = open_.back();
+    if (!object.keys.insert(key).second) {
+      std::string within;
+      for (std::size_t k = 0; k + 1 < open_.size(); ++k) within += Quoted(open_[k].last) + ": ";
+      throw NotOdds(within + Quoted(key) + " is given twice");
+    }
+    object.last = key;
+  }
+
+  std::vector<Object> open_;
+};
+
 Json Parse(const std::string& text) {
+  RepeatedKeys repeated;
   try {
-    return Json::parse(text);
+    return Json::parse(text, std::ref(repeated));
   } catch (const Json::parse_error& e) {
     throw NotOdds("not JSON (a syntax error at byte " + std::to_string(e.byte) + ")");
+  } catch (const Json::out_of_range&) {
+    throw NotOdds("not JSON that a reader can hold (a number beyond the largest double)");
   }
 }
 
@@ -320,6 +500,25 @@ void CheckRanges(std::vector<const Shard*> shards) {
 // The counts add up as those of a run's threads do. What is not a count:
 // the seconds are those the shards took together, one after another, and
 // the threads the most any of them fought on.
+// Adding `shard`'s counts to `sum` keeps every count within 64 bits; those
+// bounded by the bouts are, with the bouts of shards that do not overlap.
+void CheckSumsFit(const Tally& sum, const Shard& shard) {
+  const auto fits = [&shard](std::uint64_t a, std::uint64_t b, const std::string& key) {
+    std::uint64_t total = 0;
+    if (__builtin_add_overflow(a, b, &total)) {
+      throw Refused(shard.path + ": " + key + " added to the other files' is beyond 18446744073709551615");
+    }
+  };
+  const Tally& t = shard.report.tally;
+  fits(sum.roundsFought, t.roundsFought, "\"roundsFought\"");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string who = "fighter " + std::to_string(i + 1);
+    fits(sum.fighter[i].cardsOut, t.fighter[i].cardsOut, who + ": \"cardsOut\"");
+    fits(sum.fighter[i].knockdowns, t.fighter[i].knockdowns, "\"knockdowns\" of " + who);
+    fits(sum.fighter[i].punchesLanded, t.fighter[i].punchesLanded, "\"punchesLanded\" of " + who);
+  }
+}
+
 Report MergeRuns(const std::vector<Shard>& shards) {
   std::vector<const Shard*> order;
   for (const Shard& shard : shards) {
@@ -331,6 +530,7 @@ Report MergeRuns(const std::vector<Shard>& shards) {
   merged.tally = {};
   merged.seconds = 0;
   for (const Shard& shard : shards) {
+    CheckSumsFit(merged.tally, shard);
     merged.tally.Merge(shard.report.tally);
     merged.firstBout = std::min(merged.firstBout, shard.report.firstBout);
     merged.threads = std::max(merged.threads, shard.report.threads);
@@ -339,8 +539,8 @@ Report MergeRuns(const std::vector<Shard>& shards) {
   return merged;
 }
 
-std::vector<std::uint64_t> ValuesOf(const SweepReport& s) {
-  std::vector<std::uint64_t> values;
+std::vector<std::string> ValuesOf(const SweepReport& s) {
+  std::vector<std::string> values;
   for (const SweepRun& run : s.runs) values.push_back(run.value);
   return values;
 }
@@ -363,7 +563,7 @@ SweepReport MergeSweeps(const std::vector<std::string>& paths, const std::vector
     try {
       merged.runs.push_back({first.runs[k].value, MergeRuns(shards)});
     } catch (const Refused& refused) {
-      throw Refused(SweepOptionName(first.setting) + " " + std::to_string(first.runs[k].value) + ": " + refused.what());
+      throw Refused(SweepOptionName(first.setting) + " " + first.runs[k].value + ": " + refused.what());
     }
   }
   return merged;
@@ -395,7 +595,7 @@ std::string ReadSweepJson(const std::string& text, SweepReport& sweep) {
   return {};
 }
 
-std::string MergeFiles(const std::vector<std::string>& paths, std::ostream& out) {
+std::string MergeFiles(const std::vector<std::string>& paths, Merged& merged) {
   try {
     std::vector<Shard> runs;
     std::vector<SweepReport> sweeps;
@@ -417,9 +617,9 @@ std::string MergeFiles(const std::vector<std::string>& paths, std::ostream& out)
       }
     }
     if (sweeps.empty()) {
-      WriteJson(out, MergeRuns(runs));
+      merged.run = MergeRuns(runs);
     } else {
-      WriteSweepJson(out, MergeSweeps(paths, sweeps));
+      merged.sweep = MergeSweeps(paths, sweeps);
     }
   } catch (const Refused& refused) {
     return refused.what();

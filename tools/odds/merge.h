@@ -3,7 +3,7 @@
 // another, each over its own range of bouts of the same match and seed:
 // the merged object is, count for count, that of one run over all of them.
 #include <cstdint>
-#include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +16,18 @@ namespace pugnora::odds {
 std::string ReadRunJson(const std::string& text, Report& report);
 std::string ReadSweepJson(const std::string& text, SweepReport& sweep);
 
+// What a merge gives: a run, or a sweep.
+struct Merged {
+  std::optional<Report> run;
+  std::optional<SweepReport> sweep;
+};
+
 // Reads the files at `paths`, every one the JSON of a run or every one that
-// of a sweep, and writes the merged JSON to `out`. They must be of the same
+// of a sweep, and merges them into `merged`. They must be of the same
 // match, seed and overtime answer (and sweep the same values), and their
 // bout ranges must follow one another without overlap or gap, in any
 // order. Returns the refusal, naming the first two files that disagree and
-// on what, or empty when the merge was written.
-std::string MergeFiles(const std::vector<std::string>& paths, std::ostream& out);
+// on what, or empty when they were merged.
+std::string MergeFiles(const std::vector<std::string>& paths, Merged& merged);
 
 }  // namespace pugnora::odds

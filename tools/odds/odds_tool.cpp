@@ -13,6 +13,7 @@
 #include "platform/file_platform.h"
 #include "platform/host_folders.h"
 #include "platform/random_source.h"
+#include "platform/shown_text.h"
 #include "report.h"
 #include "simulation.h"
 
@@ -31,12 +32,18 @@ unsigned DefaultThreads() {
   return cores == 0 ? 1 : cores;
 }
 
+// One line on `err`, its text shown safely: causes may quote the host's
+// files and shards, which may hold any byte.
+void ErrorLine(std::ostream& err, const Console& console, const std::string& text) {
+  err << kProgram << ShownText(text, console.bars.utf8) << '\n';
+}
+
 // One run to fight: the loaded bout with its settings replaced, and for a
 // sweep the value it is fought with.
 struct PlannedRun {
   Bout snapshot;
   WhatIf whatIf;
-  std::optional<std::uint64_t> value;
+  std::optional<std::string> value;
 };
 
 // The runs the options ask for, every value checked before any is fought.
@@ -50,14 +57,13 @@ std::string PlanRuns(const Bout& loaded, const Options& options, std::vector<Pla
     return {};
   }
   const Sweep& sweep = *options.sweep;
-  for (const std::uint64_t value : sweep.Values()) {
+  for (const std::string& value : sweep.Values()) {
     PlannedRun run = base;
-    const std::string text = std::to_string(value);
-    run.whatIf.field[IndexOf(sweep.setting)] = text;
+    run.whatIf.field[IndexOf(sweep.setting)] = value;
     run.value = value;
-    const std::string cause = ReplaceSetting(run.snapshot, sweep.setting, text);
+    const std::string cause = ReplaceSetting(run.snapshot, sweep.setting, value);
     if (!cause.empty()) {
-      return "--sweep " + SweepOptionName(sweep.setting) + ": the plugin refuses the value " + text + " (" + cause +
+      return "--sweep " + SweepOptionName(sweep.setting) + ": the plugin refuses the value " + value + " (" + cause +
              ")";
     }
     runs.push_back(std::move(run));
@@ -95,38 +101,63 @@ Report ReportOf(const LoadedMatch& loaded, const PlannedRun& run, const RunSetti
   return report;
 }
 
+// A run's or a sweep's report, as the table or the JSON.
+void WriteReport(std::ostream& out, bool json, const Console& console, const Report& run) {
+  if (json) {
+    WriteJson(out, run);
+  } else {
+    WriteTable(out, run, console.bars);
+  }
+}
+void WriteReport(std::ostream& out, bool json, const Console& console, const SweepReport& sweep) {
+  if (json) {
+    WriteSweepJson(out, sweep);
+  } else {
+    WriteSweepTable(out, sweep, console.bars.utf8);
+  }
+}
+
 void WriteReports(std::ostream& out, const Options& options, const Console& console,
                   const std::vector<PlannedRun>& runs, std::vector<Report>& reports) {
   if (!options.sweep) {
-    if (options.json) {
-      WriteJson(out, reports.front());
-    } else {
-      WriteTable(out, reports.front(), console.bars);
-    }
+    WriteReport(out, options.json, console, reports.front());
     return;
   }
   SweepReport sweep;
   sweep.setting = options.sweep->setting;
   for (std::size_t k = 0; k < runs.size(); ++k) sweep.runs.push_back({*runs[k].value, std::move(reports[k])});
-  if (options.json) {
-    WriteSweepJson(out, sweep);
-  } else {
-    WriteSweepTable(out, sweep);
+  WriteReport(out, options.json, console, sweep);
+}
+
+// --merge: the merged run or sweep, written as a run's.
+int MergeAndReport(const Options& options, std::ostream& out, std::ostream& err, const Console& console) {
+  Merged merged;
+  const std::string refusal = MergeFiles(options.mergeFiles, merged);
+  if (!refusal.empty()) {
+    ErrorLine(err, console, "--merge: " + refusal);
+    return kExitOptions;
   }
+  if (merged.run) {
+    WriteReport(out, options.json, console, *merged.run);
+  } else {
+    WriteReport(out, options.json, console, *merged.sweep);
+  }
+  return kExitOk;
 }
 
 // Loads the match and plans the runs the options ask for. The exit status,
 // with the line that says why on `err` when it is not kExitOk.
-int LoadAndPlan(const Options& options, std::ostream& err, LoadedMatch& loaded, std::vector<PlannedRun>& runs) {
+int LoadAndPlan(const Options& options, std::ostream& err, const Console& console, LoadedMatch& loaded,
+                std::vector<PlannedRun>& runs) {
   loaded = LoadMatchOnce(options.folders);
   if (!loaded.failure.empty()) {
-    err << kProgram << loaded.failure << " (card " << options.folders.cardPath << ", data " << options.folders.dataDir
-        << ")\n";
+    ErrorLine(err, console,
+              loaded.failure + " (card " + options.folders.cardPath + ", data " + options.folders.dataDir + ")");
     return kExitHostData;
   }
   const std::string refusal = PlanRuns(loaded.snapshot, options, runs);
   if (!refusal.empty()) {
-    err << kProgram << refusal << '\n';
+    ErrorLine(err, console, refusal);
     return kExitOptions;
   }
   return kExitOk;
@@ -135,7 +166,7 @@ int LoadAndPlan(const Options& options, std::ostream& err, LoadedMatch& loaded, 
 int FightAndReport(const Options& options, std::ostream& out, std::ostream& err, const Console& console) {
   LoadedMatch loaded;
   std::vector<PlannedRun> runs;
-  if (const int status = LoadAndPlan(options, err, loaded, runs); status != kExitOk) return status;
+  if (const int status = LoadAndPlan(options, err, console, loaded, runs); status != kExitOk) return status;
 
   const RunSettings settings = RunSettingsOf(options);
   // One bar over every run of a sweep.
@@ -156,9 +187,8 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
     before += settings.bouts;
     if (!result.failure.empty()) {
       clearProgress();
-      err << kProgram << result.failure << " (seed " << settings.seed;
-      if (run.value) err << ", " << SweepOptionName(options.sweep->setting) << " " << *run.value;
-      err << ")\n";
+      const std::string value = run.value ? ", " + SweepOptionName(options.sweep->setting) + " " + *run.value : "";
+      ErrorLine(err, console, result.failure + " (seed " + std::to_string(settings.seed) + value + ")");
       return kExitHostData;
     }
     reports.push_back(ReportOf(loaded, run, settings, result));
@@ -189,23 +219,24 @@ std::string WriteWholeFile(const std::string& path, const std::string& text) {
 // --bout K: bout K of the run the options describe, with the draws it has
 // there, told as the plugin's transcript; its replay written first, so that
 // what is printed has its replay beside it.
-int TellOneBout(const Options& options, std::ostream& out, std::ostream& err) {
+int TellOneBout(const Options& options, std::ostream& out, std::ostream& err, const Console& console) {
   LoadedMatch loaded;
   std::vector<PlannedRun> runs;
-  if (const int status = LoadAndPlan(options, err, loaded, runs); status != kExitOk) return status;
+  if (const int status = LoadAndPlan(options, err, console, loaded, runs); status != kExitOk) return status;
   const std::uint64_t seed = SeedOf(options);
   const std::uint64_t number = *options.bout;
   const std::string card = ReadFromFolders(options.folders, FileArea::Plugin, kCardFile).value_or("");
   const RecordedBout bout =
       FightRecordedBout(runs.front().snapshot, card, BoutSeed(seed, number), options.acceptOvertime);
   if (!bout.failure.empty()) {
-    err << kProgram << "bout " << number << ": " << bout.failure << " (seed " << seed << ")\n";
+    ErrorLine(err, console,
+              "bout " + std::to_string(number) + ": " + bout.failure + " (seed " + std::to_string(seed) + ")");
     return kExitHostData;
   }
   if (!options.replayPath.empty()) {
     const std::string failure = WriteWholeFile(options.replayPath, bout.replay);
     if (!failure.empty()) {
-      err << kProgram << "--replay: " << failure << '\n';
+      ErrorLine(err, console, "--replay: " + failure);
       return kExitHostData;
     }
   }
@@ -229,7 +260,7 @@ std::string ProgressLine(std::uint64_t done, std::uint64_t total) {
 int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Console& console) {
   const ParsedOptions parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
-    err << kProgram << parsed.error << " (see --help)\n";
+    ErrorLine(err, console, parsed.error + " (see --help)");
     return kExitOptions;
   }
   const Options& options = parsed.options;
@@ -241,13 +272,8 @@ int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::os
     out << VersionLine("pugnora-odds") << '\n';
     return kExitOk;
   }
-  if (!options.mergeFiles.empty()) {
-    const std::string refusal = MergeFiles(options.mergeFiles, out);
-    if (refusal.empty()) return kExitOk;
-    err << kProgram << "--merge: " << refusal << '\n';
-    return kExitOptions;
-  }
-  if (options.bout) return TellOneBout(options, out, err);
+  if (!options.mergeFiles.empty()) return MergeAndReport(options, out, err, console);
+  if (options.bout) return TellOneBout(options, out, err, console);
   return FightAndReport(options, out, err, console);
 }
 

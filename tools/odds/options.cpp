@@ -20,49 +20,6 @@ constexpr std::uint64_t kMaxBoutNumber = 2 * kMaxBouts - 1;
 // More threads than any machine has cores would only add switching.
 constexpr std::uint64_t kMaxThreads = 1024;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Digits only, at least one.
-bool IsDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
-
-// Digits, and a point with more digits after them or not: "1", "1.5".
-bool IsDecimal(std::string_view text) {
-  const std::size_t point = text.find('.');
-  return point == std::string_view::npos ? IsDigits(text)
-                                         : IsDigits(text.substr(0, point)) && IsDigits(text.substr(point + 1));
-}
-
-// "NAME=A..B" or "NAME=A..B:STEP" with whole numbers A <= B and STEP >= 1,
-// giving at most kMaxSweepValues values; nothing when `text` is not one.
-std::optional<Sweep> ParseSweep(const std::string& text) {
-  const std::size_t equals = text.find('=');
-  if (equals == std::string::npos) return std::nullopt;
-  Sweep sweep;
-  const std::string name = text.substr(0, equals);
-  const auto setting =
-      std::find_if(kSweepable.begin(), kSweepable.end(), [&name](Setting s) { return SweepOptionName(s) == name; });
-  if (setting == kSweepable.end()) return std::nullopt;
-  sweep.setting = *setting;
-
-  std::string_view range = std::string_view(text).substr(equals + 1);
-  const std::size_t colon = range.find(':');
-  if (colon != std::string_view::npos) {
-    const auto step = WholeNumber(range.substr(colon + 1));
-    if (!step || *step == 0) return std::nullopt;
-    sweep.step = *step;
-    range = range.substr(0, colon);
-  }
-  const std::size_t dots = range.find("..");
-  if (dots == std::string_view::npos) return std::nullopt;
-  const auto first = WholeNumber(range.substr(0, dots));
-  const auto last = WholeNumber(range.substr(dots + 2));
-  if (!first || !last || *first > *last) return std::nullopt;
-  sweep.first = *first;
-  sweep.last = *last;
-  if ((sweep.last - sweep.first) / sweep.step >= kMaxSweepValues) return std::nullopt;
-  return sweep;
-}
-
 // An option giving setting `s` for a what-if: a text that `good` accepts,
 // stored as the field of the settings line `field` makes of it.
 void AddWhatIf(CLI::App& app, Setting s, const std::string& typeName, const std::string& takes,
@@ -137,13 +94,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   app.add_flag("--json", options.json)->disable_flag_override();
   AddWhatIfs(app, options.whatIf);
   app.add_option_function<std::string>("--sweep",
-                                       [&options](const std::string& value) { options.sweep = ParseSweep(value); })
+                                       [&options](const std::string& value) { ReadSweep(value, options.sweep.emplace()); })
       ->type_name("NAME=A..B[:STEP]")
       ->check(Check([](const std::string& value) {
-        return ParseSweep(value) ? std::string()
-                                 : "takes rounds=A..B, minutes=A..B or knockdown-limit=A..B, whole numbers A <= B, "
-                                   "and :STEP of 1 or more, at most " +
-                                       std::to_string(kMaxSweepValues) + " values, not " + Quoted(value);
+        Sweep sweep;
+        return ReadSweep(value, sweep);
       }));
   AddWholeNumber(app, "--bout", "K", 1, kMaxBoutNumber, [&options](std::uint64_t k) { options.bout = k; });
   AddText(app, "--replay", "FILE", "a file", options.replayPath);
@@ -189,15 +144,17 @@ Options:
   --sweep NAME=A..B[:STEP]
                      one run for each value A, A+STEP, ... up to B of the
                      setting NAME (rounds, minutes or knockdown-limit), all
-                     with the same seed and bouts, one row a value: whole
-                     numbers, A <= B, STEP 1 or more (default 1), at most
-                     100 values; not with the what-if of the same setting
+                     with the same seed and bouts, one row a value: A <= B,
+                     STEP more than 0 (default 1), at most 100 values; whole
+                     numbers but for minutes, which may be fractional as
+                     1.5 (minutes=0.5..2:0.25); not with the what-if of the
+                     same setting
   --first-bout F     fight bouts F to F+N-1 of the run the seed describes
                      (default 1), the same bouts a single run fights: a
                      shard of a run split across machines
   --merge FILE...    add up the JSON of shards of one run (or of one sweep)
-                     into the JSON of the run over all their bouts; no
-                     other option goes with it
+                     into the run over all their bouts and print its table,
+                     or with --json its JSON; no other option goes with it
   --bout K           fight only bout K (1 or more) of the run the other
                      options describe, with the draws it has in that run,
                      and print its transcript, the plugin's pugnora.txt,
@@ -227,7 +184,12 @@ per second. A sweep's table gives, for each value, both fighters' win
 chances with 95% intervals, the draw, knockout and technical knockout
 chances and the rounds fought per bout.
 
-The JSON object holds the counts: "bouts", "seed", "threads", "firstBout"
+The tables and error lines show bytes of the card beyond printable ASCII
+as code page 437 glyphs in a UTF-8 locale and as \xHH otherwise.
+
+The JSON object holds the counts: "bouts", "seed", "seedText" (the seed as
+a decimal string, for readers that round numbers above 2^53), "threads",
+"firstBout"
 and "lastBout" (the bouts fought), "match" (a digest of the card, the host
 data read and the settings), "overtime" ("accept" or "decline"), "settings"
 ("minutes", "rounds", "knockdownLimit", "savedByBell"), "fighters" (per
@@ -237,7 +199,8 @@ with an overtime round), "endRound" (bouts by the round they ended in),
 "knockdowns" and "punchesLanded" (totals per fighter, knockdowns counted for
 the fighter who scored them), "roundsFought", "seconds" and "boutsPerSecond".
 A sweep prints {"sweep": "rounds", "minutes" or "knockdownLimit", "runs":
-[{"value": V, ...the object of that run...}, ...]}.
+[{"value": V, ...the object of that run...}, ...]}, V fractional only for
+minutes.
 
 The table and the JSON name the first bout of the run that ended each way:
 "firstBouts" is {"fighters": [{"byPoints": K, "byKnockout": K,
@@ -248,14 +211,20 @@ seed it drew on standard error; standard output holds the transcript alone.
 
 --merge refuses files of different matches, settings, seeds or overtime
 answers, and bout ranges that overlap or leave a gap; it merges sweeps value
-by value. The merged counts are those of one run over all the bouts, the
-first bouts the lowest of the shards'; its "seconds" are the shards' added
-up, "boutsPerSecond" follows from them, and "threads" is the most any shard
+by value. It reads the seed from "seedText" when there is one (a "seed"
+that disagrees is refused) and checks every file as counts: whole, not
+negative, within its bouts, adding up as a run's do (wins and ways of
+winning, draws, injuries, the rounds bouts ended in), "seconds" finite and
+not negative, no key given twice, the sums of the files within 64 bits.
+The merged counts are those of one run over all the bouts, the first bouts
+the lowest of the shards'; its "seconds" are the shards' added up,
+"boutsPerSecond" follows from them, and "threads" is the most any shard
 fought on.
 
 Exit status: 0 after a run, a bout or a merge, 1 when the host files or a
-bout fail or the replay cannot be written, 2 for a bad command line, a
-what-if value the plugin refuses or files that --merge refuses.
+bout fail or the replay, the transcript, the table or the JSON cannot be
+written, 2 for a bad command line, a what-if value the plugin refuses or
+files that --merge refuses.
 )";
 }
 

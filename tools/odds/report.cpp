@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "driver/command_line.h"
+#include "platform/shown_text.h"
 #include "sweep.h"
 
 namespace pugnora::odds {
@@ -40,12 +42,26 @@ std::string Percent(std::uint64_t k, std::uint64_t n) { return Format("%5.1f%%",
 // Three decimals, so that rare events such as knockdowns still show.
 std::string Mean(std::uint64_t sum, std::uint64_t n) { return n == 0 ? "-" : Format("%.3f", Share(sum, n)); }
 
+// The columns `text` takes on a terminal: a character of UTF-8 takes one,
+// whatever its length in bytes.
+std::size_t Columns(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
 std::string Padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+  const std::size_t columns = Columns(text);
+  return columns >= width ? text + " " : text + std::string(width - columns, ' ');
 }
 
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The fighters' names as a terminal shows them safely: a card may hold any
+// byte.
+std::array<std::string, 2> ShownNames(const Report& r, bool utf8) {
+  return {ShownText(r.names[0], utf8), ShownText(r.names[1], utf8)};
 }
 
 // A row of the table: the label and one cell per fighter.
@@ -151,11 +167,11 @@ void AddEndRounds(ShareRows& rows, const Tally& t) {
   for (std::size_t round = first; round < last; ++round) rows.Add("  " + std::to_string(round), t.endRound[round]);
 }
 
-void AddWaysOfWinning(ShareRows& rows, const Report& r) {
+void AddWaysOfWinning(ShareRows& rows, const Tally& t, const std::array<std::string, 2>& names) {
   rows.Heading("ways of winning");
   for (std::size_t i = 0; i < 2; ++i) {
-    const FighterTally& f = r.tally.fighter[i];
-    rows.Add("  " + r.names[i], f.wins);
+    const FighterTally& f = t.fighter[i];
+    rows.Add("  " + names[i], f.wins);
     rows.Add("    by points", f.byPoints);
     rows.Add("    by knockout", f.byKnockout);
     rows.Add("    by technical knockout", f.byTechnicalKnockout);
@@ -169,9 +185,9 @@ constexpr std::array<const char*, 3> kFinishLabels = {"  by points", "  by knock
 std::string BoutNumber(std::uint64_t first) { return first == 0 ? "-" : std::to_string(first); }
 
 // The first bout of the run that ended each way, to be read with --bout.
-void WriteFirstBouts(std::ostream& out, const Report& r, std::size_t width) {
-  const FirstBouts& first = r.tally.firstBouts;
-  out << Padded("first bout won", kLabelWidth) << Padded(r.names[0], width) << r.names[1] << '\n';
+void WriteFirstBouts(std::ostream& out, const FirstBouts& first, const std::array<std::string, 2>& names,
+                     std::size_t width) {
+  out << Padded("first bout won", kLabelWidth) << Padded(names[0], width) << names[1] << '\n';
   for (std::size_t kind = 0; kind < kFinishLabels.size(); ++kind) {
     out << Padded(kFinishLabels[kind], kLabelWidth) << Padded(BoutNumber(first.win[0][kind]), width)
         << BoutNumber(first.win[1][kind]) << '\n';
@@ -265,6 +281,8 @@ Json RunJson(const Report& r, Json json = Json::object()) {
   const Tally& t = r.tally;
   json["bouts"] = t.bouts;
   json["seed"] = r.seed;
+  // Readers that hold every number as a double round a seed above 2^53.
+  json["seedText"] = std::to_string(r.seed);
   json["threads"] = r.threads;
   json["firstBout"] = r.firstBout;
   json["lastBout"] = r.LastBout();
@@ -282,6 +300,15 @@ Json RunJson(const Report& r, Json json = Json::object()) {
   json["seconds"] = FiniteOrZero(r.seconds);
   json["boutsPerSecond"] = FiniteOrZero(BoutsPerSecond(r));
   return json;
+}
+
+// A sweep's value, a what-if field: a whole number, or minutes that may be
+// fractional.
+Json ValueJson(const std::string& value) {
+  if (const auto whole = WholeNumber(value)) return *whole;
+  double minutes = 0;
+  std::from_chars(value.data(), value.data() + value.size(), minutes);
+  return minutes;
 }
 
 // ---- the sweep's table ----
@@ -309,13 +336,14 @@ double BoutsPerSecond(const Report& r) { return r.seconds > 0 ? static_cast<doub
 void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   const Tally& t = r.tally;
   const std::uint64_t n = t.bouts;
-  const std::size_t width = std::max({kMinColumnWidth, r.names[0].size() + 2, r.names[1].size() + 2});
+  const std::array<std::string, 2> names = ShownNames(r, bars.utf8);
+  const std::size_t width = std::max({kMinColumnWidth, Columns(names[0]) + 2, Columns(names[1]) + 2});
 
-  out << r.names[0] << " vs " << r.names[1] << ", " << Overtime(r) << '\n';
+  out << names[0] << " vs " << names[1] << ", " << Overtime(r) << '\n';
   WriteSettings(out, r.settings);
   out << BoutsLine(r) << '\n';
 
-  out << Padded("", kLabelWidth) << Padded(r.names[0], width) << r.names[1] << '\n';
+  out << Padded("", kLabelWidth) << Padded(names[0], width) << names[1] << '\n';
   FighterRow(out, r, width, "wins", [n](const FighterTally& f) { return Chance(f.wins, n); });
   FighterRow(out, r, width, "  by points", [n](const FighterTally& f) { return Chance(f.byPoints, n); });
   FighterRow(out, r, width, "  by knockout", [n](const FighterTally& f) { return Chance(f.byKnockout, n); });
@@ -334,19 +362,20 @@ void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   ShareRows shares(r, bars);
   AddEndRounds(shares, t);
   shares.Heading("");
-  AddWaysOfWinning(shares, r);
+  AddWaysOfWinning(shares, t, names);
   shares.Write(out);
   out << '\n';
-  WriteFirstBouts(out, r, width);
+  WriteFirstBouts(out, t.firstBouts, names, width);
   out << '\n' << Format("%.0f", BoutsPerSecond(r)) << " bouts per second (" << Format("%.2f", r.seconds) << " s)\n";
 }
 
 void WriteJson(std::ostream& out, const Report& r) { out << Dumped(RunJson(r)) << '\n'; }
 
-void WriteSweepTable(std::ostream& out, const SweepReport& s) {
+void WriteSweepTable(std::ostream& out, const SweepReport& s, bool utf8) {
   if (s.runs.empty()) return;
   const Report& first = s.runs.front().report;
-  out << first.names[0] << " vs " << first.names[1] << ", " << Overtime(first) << '\n';
+  const std::array<std::string, 2> names = ShownNames(first, utf8);
+  out << names[0] << " vs " << names[1] << ", " << Overtime(first) << '\n';
   out << "sweep of " << SweepOptionName(s.setting) << ": " << Plural(s.runs.size(), "value") << " from "
       << s.runs.front().value << " to " << s.runs.back().value << '\n';
   WriteSettings(out, first.settings, s.setting);
@@ -357,8 +386,8 @@ void WriteSweepTable(std::ostream& out, const SweepReport& s) {
   std::array<std::string, 2> winHeaders;
   std::size_t width = kMinColumnWidth - 4;
   for (std::size_t i = 0; i < 2; ++i) {
-    winHeaders[i] = first.names[i] + " wins";
-    width = std::max(width, winHeaders[i].size() + 2);
+    winHeaders[i] = names[i] + " wins";
+    width = std::max(width, Columns(winHeaders[i]) + 2);
   }
   constexpr std::size_t kShareColumn = kShareWidth + 2;
   out << Padded(valueHeader, valueWidth) << Padded(winHeaders[0], width) << Padded(winHeaders[1], width)
@@ -369,7 +398,7 @@ void WriteSweepTable(std::ostream& out, const SweepReport& s) {
   for (const SweepRun& run : s.runs) {
     const Tally& t = run.report.tally;
     const std::uint64_t n = t.bouts;
-    out << Padded(std::to_string(run.value), valueWidth) << Padded(Chance(t.fighter[0].wins, n), width)
+    out << Padded(run.value, valueWidth) << Padded(Chance(t.fighter[0].wins, n), width)
         << Padded(Chance(t.fighter[1].wins, n), width) << Padded(Percent(t.draws, n), kShareColumn)
         << Padded(Percent(Knockouts(t), n), kShareColumn) << Padded(Percent(TechnicalKnockouts(t), n), kShareColumn)
         << Mean(t.roundsFought, n) << '\n';
@@ -385,7 +414,7 @@ void WriteSweepTable(std::ostream& out, const SweepReport& s) {
 void WriteSweepJson(std::ostream& out, const SweepReport& s) {
   out << "{\"sweep\":" << Dumped(SettingKey(s.setting)) << ",\"runs\":[";
   for (std::size_t k = 0; k < s.runs.size(); ++k) {
-    out << (k == 0 ? "\n" : ",\n") << Dumped(RunJson(s.runs[k].report, {{"value", s.runs[k].value}}));
+    out << (k == 0 ? "\n" : ",\n") << Dumped(RunJson(s.runs[k].report, {{"value", ValueJson(s.runs[k].value)}}));
   }
   out << "\n]}\n";
 }

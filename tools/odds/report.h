@@ -33,7 +33,7 @@ struct Report {
 
 // A sweep's runs, one for each value of its setting, in order.
 struct SweepRun {
-  std::uint64_t value = 0;
+  std::string value;  // as the what-if field holds it: "3", "1.5"
   Report report;
 };
 struct SweepReport {
@@ -51,9 +51,12 @@ Interval WilsonInterval(std::uint64_t k, std::uint64_t n);
 
 double BoutsPerSecond(const Report& r);
 
+// The tables show the fighters' names safely for a terminal: printable
+// ASCII as it is, other bytes as code page 437 glyphs when `utf8` (the
+// bars' style says it), else as \xHH; the JSON escapes them.
 void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars = {});
 void WriteJson(std::ostream& out, const Report& r);
-void WriteSweepTable(std::ostream& out, const SweepReport& s);
+void WriteSweepTable(std::ostream& out, const SweepReport& s, bool utf8 = false);
 void WriteSweepJson(std::ostream& out, const SweepReport& s);
 
 // The "settings" object of the JSON, as it is written.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "what_if.h"
@@ -19,16 +20,31 @@ inline constexpr std::uint64_t kMaxSweepValues = 100;
 
 struct Sweep {
   Setting setting = Setting::Rounds;  // rounds, minutes or the knockdown limit
+  // The bounds and the step, in units of 10^-decimals: minutes may be
+  // fractional, the other settings are whole numbers (decimals 0).
   std::uint64_t first = 0;
   std::uint64_t last = 0;
   std::uint64_t step = 1;
+  unsigned decimals = 0;
 
-  // first, first + step, ... up to last.
-  std::vector<std::uint64_t> Values() const;
+  // first, first + step, ... up to last, each as a what-if field holds it:
+  // a decimal number without trailing zeros ("2", "1.5").
+  std::vector<std::string> Values() const;
 };
+
+// Reads "NAME=A..B" or "NAME=A..B:STEP" into `sweep`: A <= B and STEP > 0,
+// whole numbers but for minutes, at most kMaxSweepValues values. Returns
+// what is wrong with `text`, or empty.
+std::string ReadSweep(const std::string& text, Sweep& sweep);
 
 // The setting's name in --sweep NAME=A..B: "rounds", "minutes",
 // "knockdown-limit".
 std::string SweepOptionName(Setting s);
+
+// Digits only, at least one: the form of a whole-numbered setting.
+bool IsDigits(std::string_view text);
+// Digits, and a point with more digits after them or not: "1", "1.5"; the
+// form --minutes and a sweep of minutes take.
+bool IsDecimal(std::string_view text);
 
 }  // namespace pugnora::odds

@@ -51,7 +51,7 @@ std::string ReplaceSetting(Bout& b, Setting s, const std::string& text) {
         break;
       case Setting::Rounds:
         b.roundCount = read.roundCount;
-        SizeRoundTables(b);
+        SizeRoundTables(b, "it");
         break;
       case Setting::KnockdownLimit:
         b.knockdownLimit = read.knockdownLimit;

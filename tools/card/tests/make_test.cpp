@@ -153,7 +153,7 @@ TEST(Make, EveryFaultIsOneLineAndNothingIsWritten) {
       {R"({"referee": "Ref \"Iron\" Reilly"})",
        ".referee: holds a double quote, which the referee's card line cannot hold and read back whole"},
       {R"({"settings": {"rounds": 10000}})",
-       ".settings: the plugin refuses them (card.cnf: the match asks for 10000.000000 rounds, more than 9998)"},
+       ".settings: the plugin refuses them (card.cnf: the match asks for 10000 rounds, more than 9998)"},
       {R"({"settings": {"rounds": 1e30}})", ".settings: the plugin refuses them (card.cnf: the match asks for "},
       {R"({"settings": {"rounds": "3"}})", ".settings.rounds: a number is needed, not a text"},
       {R"({"settings": {"minutes": 1e37}})",

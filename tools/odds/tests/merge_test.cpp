@@ -49,7 +49,7 @@ TEST(Merge, ShardsInAnyOrderEqualOneRunKeyForKey) {
   whole.insert(whole.end(), {"--bouts", "1500", "--threads", "4"});
   const nlohmann::json one = JsonOf(whole);
 
-  const nlohmann::json merged = JsonOf({"--merge", c, a, b});
+  const nlohmann::json merged = JsonOf({"--merge", c, a, b, "--json"});
   EXPECT_EQ(Counts(merged), Counts(one));
   EXPECT_EQ(merged["firstBout"], 1);
   EXPECT_EQ(merged["lastBout"], 1500);
@@ -81,7 +81,7 @@ TEST(Merge, FirstBoutsAreTheLowestOfTheShards) {
   std::vector<std::string> whole = On(folder, run);
   whole.insert(whole.end(), {"--bouts", "332"});
   const nlohmann::json one = JsonOf(whole);
-  const nlohmann::json merged = JsonOf({"--merge", c, b, a});
+  const nlohmann::json merged = JsonOf({"--merge", c, b, a, "--json"});
   EXPECT_EQ(merged["firstBouts"], one["firstBouts"]);
   EXPECT_EQ(Counts(merged), Counts(one));
   std::size_t later = 0;
@@ -99,7 +99,7 @@ TEST(Merge, ShardsOfALaterRangeEqualARunOfThatRange) {
   const std::string b =
       Shard(In(folder, "b.json"), On(folder, {"--seed", "7", "--first-bout", "5201", "--bouts", "100", "--json"}));
   const nlohmann::json one = JsonOf(On(folder, {"--seed", "7", "--first-bout", "5001", "--bouts", "300", "--json"}));
-  EXPECT_EQ(Counts(JsonOf({"--merge", a, b})), Counts(one));
+  EXPECT_EQ(Counts(JsonOf({"--merge", a, b, "--json"})), Counts(one));
 }
 
 TEST(Merge, SweepsMergeValueByValue) {
@@ -115,10 +115,117 @@ TEST(Merge, SweepsMergeValueByValue) {
   args.insert(args.end(), {"--bouts", "400"});
   const nlohmann::json one = JsonOf(args);
 
-  const nlohmann::json merged = JsonOf({"--merge", b, a});
+  const nlohmann::json merged = JsonOf({"--merge", b, a, "--json"});
   EXPECT_EQ(merged["sweep"], "rounds");
   ASSERT_EQ(merged["runs"].size(), 3u);
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(Counts(merged["runs"][k]), Counts(one["runs"][k])) << k;
+}
+
+// Without --json the merge prints the table a run over all the bouts
+// prints, but for the speed, which is the shards'.
+TEST(Merge, WithoutJsonPrintsTheTableOfTheRun) {
+  HostFolder folder;
+  auto args = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = On(folder, {"--seed", "9", "--threads", "2"});
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::string a = Shard(In(folder, "a.json"), args({"--bouts", "120", "--json"}));
+  const std::string b = Shard(In(folder, "b.json"), args({"--bouts", "80", "--first-bout", "121", "--json"}));
+  const ToolRun one = RunTool(args({"--bouts", "200"}));
+  const ToolRun merged = RunTool({"--merge", b, a});
+  ASSERT_EQ(merged.status, kExitOk) << merged.err;
+  EXPECT_EQ(merged.err, "");
+  const auto withoutSpeed = [](const std::string& table) { return table.substr(0, table.rfind("\n\n")); };
+  EXPECT_EQ(withoutSpeed(merged.out), withoutSpeed(one.out));
+  EXPECT_NE(merged.out.find("\n200 bouts, seed 9, 2 threads\n"), std::string::npos) << merged.out;
+  EXPECT_NE(merged.out.rfind(" bouts per second ("), std::string::npos) << merged.out;
+
+  const std::string sweepA = Shard(In(folder, "sa.json"), args({"--bouts", "50", "--sweep", "rounds=1..2", "--json"}));
+  const std::string sweepB = Shard(In(folder, "sb.json"),
+                                   args({"--bouts", "50", "--first-bout", "51", "--sweep", "rounds=1..2", "--json"}));
+  const ToolRun sweep = RunTool(args({"--bouts", "100", "--sweep", "rounds=1..2"}));
+  const ToolRun mergedSweep = RunTool({"--merge", sweepA, sweepB});
+  ASSERT_EQ(mergedSweep.status, kExitOk) << mergedSweep.err;
+  EXPECT_EQ(withoutSpeed(mergedSweep.out), withoutSpeed(sweep.out));
+}
+
+// Minutes swept in fractions are fought as --minutes gives them, and their
+// shards merge value by value.
+TEST(Merge, SweepsOfFractionalMinutesMergeValueByValue) {
+  HostFolder folder;
+  auto args = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = On(folder, {"--seed", "12", "--sweep", "minutes=0.5..1.5:0.25", "--json"});
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::string a = Shard(In(folder, "a.json"), args({"--bouts", "40"}));
+  const std::string b = Shard(In(folder, "b.json"), args({"--bouts", "60", "--first-bout", "41"}));
+  const nlohmann::json one = JsonOf(args({"--bouts", "100"}));
+  const nlohmann::json merged = JsonOf({"--merge", a, b, "--json"});
+  const std::vector<nlohmann::json> values = {0.5, 0.75, 1, 1.25, 1.5};
+  ASSERT_EQ(merged["runs"].size(), values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    EXPECT_EQ(merged["runs"][k]["value"], values[k]) << k;
+    EXPECT_EQ(Counts(merged["runs"][k]), Counts(one["runs"][k])) << k;
+    nlohmann::json plain = one["runs"][k];
+    plain.erase("value");
+    const std::string minutes = k == 2 ? "1" : values[k].dump();
+    EXPECT_EQ(Counts(plain), Counts(JsonOf(On(folder, {"--seed", "12", "--minutes", minutes, "--bouts", "100",
+                                                        "--json"}))))
+        << minutes;
+  }
+}
+
+// Counts without a bound add up within 64 bits or are refused, naming the
+// file that would pass it.
+TEST(Merge, SumsBeyond64BitsAreRefused) {
+  HostFolder folder;
+  const std::string a = Shard(In(folder, "a.json"), On(folder, {"--seed", "3", "--bouts", "20", "--json"}));
+  const std::string b =
+      Shard(In(folder, "b.json"), On(folder, {"--seed", "3", "--bouts", "20", "--first-bout", "21", "--json"}));
+  struct Case {
+    std::function<void(nlohmann::json&)> spoil;
+    std::string key;
+  } cases[] = {
+      {[](nlohmann::json& j) { j["punchesLanded"][1] = std::uint64_t{18446744073709551615u}; },
+       "\"punchesLanded\" of fighter 2"},
+      {[](nlohmann::json& j) { j["fighters"][0]["cardsOut"] = std::uint64_t{18446744073709551615u}; },
+       "fighter 1: \"cardsOut\""},
+  };
+  const nlohmann::json good = nlohmann::json::parse(std::ifstream(b));
+  for (const Case& c : cases) {
+    nlohmann::json spoiled = good;
+    c.spoil(spoiled);
+    std::ofstream(b, std::ios::trunc) << spoiled.dump();
+    ExpectOneErrorLine(RunTool({"--merge", a, b}), kExitOptions,
+                       "pugnora-odds: --merge: " + b + ": " + c.key +
+                           " added to the other files' is beyond 18446744073709551615");
+  }
+}
+
+// A shard whose fighter won ten times the bouts it fought, or with a key
+// given twice, is refused naming the file and the key.
+TEST(Merge, ImpossibleShardsAreRefusedNamingTheFileAndTheKey) {
+  HostFolder folder;
+  const std::string a = Shard(In(folder, "a.json"), On(folder, {"--seed", "3", "--bouts", "20", "--json"}));
+  std::string text;
+  {
+    std::ifstream in(a);
+    std::getline(in, text);
+  }
+  const std::string wins = "\"wins\":";
+  const std::size_t at = text.find(wins);
+  ASSERT_NE(at, std::string::npos);
+  const std::string tenfold = In(folder, "tenfold.json");
+  std::ofstream(tenfold) << text.substr(0, at) + wins + "200" + text.substr(text.find(',', at));
+  const std::string twice = In(folder, "twice.json");
+  std::ofstream(twice) << text.substr(0, at) + wins + "432," + wins + "999999" + text.substr(text.find(',', at));
+  const std::string prefix = ": not the JSON of a run or a sweep: ";
+  ExpectOneErrorLine(RunTool({"--merge", tenfold}), kExitOptions,
+                     "pugnora-odds: --merge: " + tenfold + prefix + "fighter 1: \"wins\" is 200, more than the 20 bouts");
+  ExpectOneErrorLine(RunTool({"--merge", twice}), kExitOptions,
+                     "pugnora-odds: --merge: " + twice + prefix + "\"fighters\": \"wins\" is given twice");
 }
 
 TEST(Merge, FilesThatAreNotShardsOfOneRunAreRefused) {
@@ -194,8 +301,8 @@ Report OddReport() {
   t.bouts = 12;
   t.draws = 3;
   t.overtimes = 2;
-  t.roundsFought = 19;
   t.endRound = {2, 0, 9, 1};
+  t.roundsFought = 21;  // as the bouts of endRound fought
   t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
   t.fighter[1] = {4, 1, 2, 1, 4, 11, 2, 100};
   t.firstBouts.win = {{{999999999990, 999999999995, 1000000000000}, {999999999989, 999999999991, 999999999999}}};
@@ -234,7 +341,7 @@ TEST(ReadRunJson, ReadsBackWhatTheToolWrote) {
 TEST(ReadSweepJson, ReadsBackWhatTheToolWrote) {
   SweepReport sweep;
   sweep.setting = Setting::Minutes;
-  sweep.runs = {{2, OddReport()}, {5, OddReport()}};
+  sweep.runs = {{"2", OddReport()}, {"5", OddReport()}};
   std::ostringstream written;
   WriteSweepJson(written, sweep);
   SweepReport read;
@@ -253,7 +360,7 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
   } cases[] = {
       {"a list", [](nlohmann::json& j) { j = nlohmann::json::array(); }, "not an object"},
       {"no bouts", [](nlohmann::json& j) { j.erase("bouts"); }, "\"bouts\" is missing"},
-      {"negative bouts", [](nlohmann::json& j) { j["bouts"] = -12; }, "\"bouts\" is not a whole number"},
+      {"negative bouts", [](nlohmann::json& j) { j["bouts"] = -12; }, "\"bouts\" is negative"},
       {"fractional draws", [](nlohmann::json& j) { j["draws"] = 2.5; }, "\"draws\" is not a whole number"},
       {"bouts beside the range", [](nlohmann::json& j) { j["bouts"] = 13; },
        "bouts 999999999989 to 1000000000000 are not 13 bouts"},
@@ -270,6 +377,8 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
        "\"endRound\" has a round \"10000\""},
       {"a settings text", [](nlohmann::json& j) { j["settings"]["minutes"] = "1"; },
        "settings: \"minutes\" is not a number"},
+      {"a setting no float holds", [](nlohmann::json& j) { j["settings"]["rounds"] = 1e39; },
+       "settings: \"rounds\" is beyond the numbers a setting can be"},
       {"a pair of three", [](nlohmann::json& j) { j["knockdowns"].push_back(1); }, "\"knockdowns\" is not a pair"},
       {"no first bouts", [](nlohmann::json& j) { j.erase("firstBouts"); }, "\"firstBouts\" is missing"},
       {"a first bout before the range", [](nlohmann::json& j) { j["firstBouts"]["draw"] = 5; },
@@ -282,7 +391,12 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
       {"no first bout of a way counted",
        [](nlohmann::json& j) { j["firstBouts"]["fighters"][0]["byKnockout"] = nullptr; },
        "firstBouts: fighter 1: \"byKnockout\" is null, but its count is 1"},
-      {"a first bout of a way not counted", [](nlohmann::json& j) { j["draws"] = 0; },
+      {"a first bout of a way not counted",
+       [](nlohmann::json& j) {
+         j["draws"] = 0;
+         j["fighters"][0]["wins"] = 8;
+         j["fighters"][0]["byPoints"] = 6;
+       },
        "firstBouts: \"draw\" is bout 999999999992, but its count is 0"},
       {"a first bout's unknown key", [](nlohmann::json& j) { j["firstBouts"]["fighters"][1]["wins"] = 4; },
        "firstBouts: fighter 2: unknown key \"wins\""},
@@ -294,6 +408,132 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
     c.spoil(spoiled);
     Report read;
     EXPECT_EQ(ReadRunJson(spoiled.dump(), read), "not the JSON of a run: " + c.error) << c.what;
+  }
+}
+
+// The counts are those of the run's bouts, counted one by one: none
+// beyond them, and those that add up do.
+TEST(ReadRunJson, RefusesCountsNoRunOfItsBoutsHas) {
+  const nlohmann::json good = nlohmann::json::parse(JsonText(OddReport()));
+  const std::string f1 = "fighter 1: ";
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> spoil;
+    std::string error;
+  } cases[] = {
+      {"a count at 2^64", [](nlohmann::json& j) { j["draws"] = 18446744073709551616.0; },
+       "\"draws\" is beyond 18446744073709551615"},
+      {"a negative float", [](nlohmann::json& j) { j["overtimes"] = -1.0; }, "\"overtimes\" is negative"},
+      {"ten times the wins", [](nlohmann::json& j) { j["fighters"][0]["wins"] = 120; },
+       f1 + "\"wins\" is 120, more than the 12 bouts"},
+      {"wins beside the ways", [](nlohmann::json& j) { j["fighters"][0]["byKnockout"] = 2; },
+       f1 + "\"byPoints\", \"byKnockout\" and \"byTechnicalKnockout\" (3, 2 and 1) are not the 5 \"wins\""},
+      {"ways that wrap to the wins",
+       [](nlohmann::json& j) {
+         j["fighters"][0]["byPoints"] = std::uint64_t{18446744073709551615u};
+         j["fighters"][0]["byKnockout"] = 5;
+         j["fighters"][0]["byTechnicalKnockout"] = 1;
+       },
+       f1 + "\"byPoints\", \"byKnockout\" and \"byTechnicalKnockout\" (18446744073709551615, 5 and 1) are not "
+            "the 5 \"wins\""},
+      {"wins and draws beside the bouts", [](nlohmann::json& j) { j["draws"] = 2; },
+       "the fighters' \"wins\" (5 and 4) and the \"draws\" (2) are not the 12 bouts"},
+      {"more draws than bouts", [](nlohmann::json& j) { j["draws"] = 13; }, "\"draws\" is 13, more than the 12 bouts"},
+      {"more overtimes than bouts", [](nlohmann::json& j) { j["overtimes"] = 13; },
+       "\"overtimes\" is 13, more than the 12 bouts"},
+      {"more injuries than bouts", [](nlohmann::json& j) { j["fighters"][1]["injured"] = 13; },
+       "fighter 2: \"injured\" is 13, more than the 12 bouts"},
+      {"injuries without cards out", [](nlohmann::json& j) { j["fighters"][0]["cardsOut"] = 1; },
+       f1 + "\"cardsOut\" 1 do not fit 2 bouts \"injured\""},
+      {"cards out without an injury", [](nlohmann::json& j) { j["fighters"][0]["injured"] = 0; },
+       f1 + "\"cardsOut\" 9 do not fit 0 bouts \"injured\""},
+      {"end rounds beside the bouts", [](nlohmann::json& j) { j["endRound"]["3"] = 2; },
+       "\"endRound\" counts 13 bouts, not the 12 bouts"},
+      {"end rounds that wrap", [](nlohmann::json& j) { j["endRound"]["4"] = std::uint64_t{18446744073709551615u}; },
+       "\"endRound\" counts more than 18446744073709551615 bouts, not the 12 bouts"},
+      {"rounds fought beside the end rounds", [](nlohmann::json& j) { j["roundsFought"] = 22; },
+       "\"roundsFought\" is 22, but the bouts of \"endRound\" fought 21 rounds"},
+      {"negative seconds", [](nlohmann::json& j) { j["seconds"] = -0.5; }, "\"seconds\" is not a time of 0 or more"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json spoiled = good;
+    c.spoil(spoiled);
+    Report read;
+    EXPECT_EQ(ReadRunJson(spoiled.dump(), read), "not the JSON of a run: " + c.error) << c.what;
+  }
+}
+
+// A key given twice is refused wherever it is, naming the objects it is in:
+// a parser keeps only the last.
+TEST(ReadRunJson, RefusesAKeyGivenTwice) {
+  const std::string text = JsonText(OddReport());
+  struct Case {
+    std::string from;
+    std::string to;
+    std::string error;
+  } cases[] = {
+      {"\"draws\":3,", "\"draws\":3,\"draws\":3,", "\"draws\" is given twice"},
+      {"\"wins\":5,", "\"wins\":432,\"wins\":999999,", "\"fighters\": \"wins\" is given twice"},
+      {"\"draw\":999999999992", "\"draw\":999999999992,\"draw\":1",
+       "\"firstBouts\": \"draw\" is given twice"},
+  };
+  for (const Case& c : cases) {
+    std::string spoiled = text;
+    ASSERT_NE(spoiled.find(c.from), std::string::npos) << c.from;
+    spoiled.replace(spoiled.find(c.from), c.from.size(), c.to);
+    Report read;
+    EXPECT_EQ(ReadRunJson(spoiled, read), "not the JSON of a run: " + c.error) << c.to;
+  }
+  // The same key in two objects is two keys.
+  Report read;
+  EXPECT_EQ(ReadRunJson(text, read), "");
+}
+
+// A number beyond a double is JSON no reader holds: refused as such, not
+// thrown out of the reader.
+TEST(ReadRunJson, RefusesANumberBeyondADouble) {
+  std::string text = JsonText(OddReport());
+  text.replace(text.find("\"draws\":3"), 9, "\"draws\":199999999997e331");
+  Report read;
+  EXPECT_EQ(ReadRunJson(text, read),
+            "not the JSON of a run: not JSON that a reader can hold (a number beyond the largest double)");
+}
+
+// The seed as digits survives readers that round numbers above 2^53; it is
+// read when given, and must agree with the number when both are.
+TEST(ReadRunJson, TheSeedTextIsTheSeed) {
+  const nlohmann::json good = nlohmann::json::parse(JsonText(OddReport()));
+  EXPECT_EQ(good["seedText"], "18446744073709551615");
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> spoil;
+    std::string error;
+    std::uint64_t seed;
+  } cases[] = {
+      {"a file of a tool without the text", [](nlohmann::json& j) { j.erase("seedText"); }, "",
+       18446744073709551615u},
+      {"the text alone", [](nlohmann::json& j) { j.erase("seed"); }, "", 18446744073709551615u},
+      {"neither", [](nlohmann::json& j) { j.erase("seed"), j.erase("seedText"); }, "\"seed\" is missing", 0},
+      {"the seed rounded", [](nlohmann::json& j) { j["seed"] = std::uint64_t{18446744073709549568u}; },
+       "\"seed\" is 18446744073709549568 and \"seedText\" \"18446744073709551615\": the file was changed, its seed "
+       "rounded",
+       0},
+      {"a text that is no seed", [](nlohmann::json& j) { j["seedText"] = "0x10"; },
+       "\"seedText\" is \"0x10\", not a seed's digits", 0},
+      {"a text with a leading zero", [](nlohmann::json& j) { j["seedText"] = "018446744073709551615"; },
+       "\"seedText\" is \"018446744073709551615\", not a seed's digits", 0},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json spoiled = good;
+    c.spoil(spoiled);
+    Report read;
+    const std::string error = ReadRunJson(spoiled.dump(), read);
+    if (c.error.empty()) {
+      EXPECT_EQ(error, "") << c.what;
+      EXPECT_EQ(read.seed, c.seed) << c.what;
+    } else {
+      EXPECT_EQ(error, "not the JSON of a run: " + c.error) << c.what;
+    }
   }
 }
 

@@ -72,7 +72,7 @@ TEST(OddsTool, RefusedWhatIfValuesEndWithStatusTwo) {
     std::vector<std::string> args;
     std::string start;
   } cases[] = {
-      {{"--rounds", "10000"}, "pugnora-odds: --rounds 10000: the plugin refuses it (card.cnf: the match asks for "},
+      {{"--rounds", "10000"}, "pugnora-odds: --rounds 10000: the plugin refuses it (it asks for 10000 rounds, more than 9998)"},
       {{"--minutes", "1" + std::string(40, '0')}, "pugnora-odds: --minutes 1" + std::string(40, '0') + ": the plugin"},
       {{"--sweep", "rounds=9997..9999"}, "pugnora-odds: --sweep rounds: the plugin refuses the value 9999 ("},
       {{"--rounds", "three"}, "pugnora-odds: --rounds: takes a whole number, not 'three' (see --help)"},
@@ -130,7 +130,7 @@ TEST(OddsTool, ReportsTheTableOrTheJson) {
   json.push_back("--json");
   run = RunTool(json);
   EXPECT_EQ(run.status, kExitOk) << run.err;
-  EXPECT_TRUE(std::regex_search(run.out, std::regex("^\\{\"bouts\":20,\"seed\":5,\"threads\":2,\"firstBout\":1,"
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("^\\{\"bouts\":20,\"seed\":5,\"seedText\":\"5\",\"threads\":2,\"firstBout\":1,"
                                                    "\"lastBout\":20,\"match\":\"[0-9a-f]{32}\","
                                                    "\"overtime\":\"decline\",\"settings\":\\{\"minutes\":1,"
                                                    "\"rounds\":3,\"knockdownLimit\":3,\"savedByBell\":false\\},"

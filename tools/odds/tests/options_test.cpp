@@ -55,31 +55,37 @@ TEST(Options, WhatIfsSweepsAndShardsInBothForms) {
   ASSERT_EQ(sweep.error, "");
   ASSERT_TRUE(sweep.options.sweep.has_value());
   EXPECT_EQ(sweep.options.sweep->setting, Setting::Minutes);
-  EXPECT_EQ(sweep.options.sweep->Values(), (std::vector<std::uint64_t>{1, 5, 9}));
+  EXPECT_EQ(sweep.options.sweep->Values(), (std::vector<std::string>{"1", "5", "9"}));
 }
 
 TEST(Options, SweepsOfEverySettingAndTheirValues) {
   struct Case {
     const char* sweep;
     Setting setting;
-    std::vector<std::uint64_t> values;
+    std::vector<std::string> values;
   } cases[] = {
-      {"rounds=1..5", Setting::Rounds, {1, 2, 3, 4, 5}},
-      {"rounds=3..3", Setting::Rounds, {3}},
-      {"minutes=1..12:5", Setting::Minutes, {1, 6, 11}},
-      {"knockdown-limit=0..3:3", Setting::KnockdownLimit, {0, 3}},
-      {"knockdown-limit=1..2:7", Setting::KnockdownLimit, {1}},
+      {"rounds=1..5", Setting::Rounds, {"1", "2", "3", "4", "5"}},
+      {"rounds=3..3", Setting::Rounds, {"3"}},
+      {"minutes=1..12:5", Setting::Minutes, {"1", "6", "11"}},
+      {"knockdown-limit=0..3:3", Setting::KnockdownLimit, {"0", "3"}},
+      {"knockdown-limit=1..2:7", Setting::KnockdownLimit, {"1"}},
       // The largest sweep, and one at the top of the numbers that never wraps.
       {"rounds=1..100", Setting::Rounds, {}},
       {"rounds=18446744073709551610..18446744073709551615:4", Setting::Rounds,
-       {18446744073709551610u, 18446744073709551614u}},
+       {"18446744073709551610", "18446744073709551614"}},
+      // Minutes as --minutes takes them, stepped exactly in decimals.
+      {"minutes=0.5..2:0.5", Setting::Minutes, {"0.5", "1", "1.5", "2"}},
+      {"minutes=1..1.35:0.1", Setting::Minutes, {"1", "1.1", "1.2", "1.3"}},
+      {"minutes=0.05..0.2:0.05", Setting::Minutes, {"0.05", "0.1", "0.15", "0.2"}},
+      {"minutes=1.5..3.5", Setting::Minutes, {"1.5", "2.5", "3.5"}},
+      {"minutes=2.50..3", Setting::Minutes, {"2.5"}},
   };
   for (const Case& c : cases) {
     const ParsedOptions p = ParseOptions({"--sweep", c.sweep});
     ASSERT_EQ(p.error, "") << c.sweep;
     ASSERT_TRUE(p.options.sweep.has_value()) << c.sweep;
     EXPECT_EQ(p.options.sweep->setting, c.setting) << c.sweep;
-    const std::vector<std::uint64_t> values = p.options.sweep->Values();
+    const std::vector<std::string> values = p.options.sweep->Values();
     if (c.values.empty()) {
       EXPECT_EQ(values.size(), kMaxSweepValues) << c.sweep;
     } else {
@@ -151,12 +157,6 @@ TEST(Options, AnOverriddenValueMustStillBeGood) {
             "--bouts: takes a whole number from 1 to 1000000000000, not '0'");
 }
 
-std::string BadSweep(const std::string& value) {
-  return "--sweep: takes rounds=A..B, minutes=A..B or knockdown-limit=A..B, whole numbers A <= B, and :STEP of 1 or "
-         "more, at most 100 values, not '" +
-         value + "'";
-}
-
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -197,14 +197,34 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--knockdown-limit", "off"}, "--knockdown-limit: takes a whole number, 0 for none, not 'off'"},
       {{"--saved-by-bell", "y"}, "--saved-by-bell: takes yes or no, not 'y'"},
       {{"--first-bout", "0"}, "--first-bout: takes a whole number from 1 to 1000000000000, not '0'"},
-      {{"--sweep", "rounds=5..1"}, BadSweep("rounds=5..1")},
-      {{"--sweep", "rounds=1..5:0"}, BadSweep("rounds=1..5:0")},
-      {{"--sweep", "rounds=1..101"}, BadSweep("rounds=1..101")},
-      {{"--sweep", "rounds=1-5"}, BadSweep("rounds=1-5")},
-      {{"--sweep", "rounds=1..5:"}, BadSweep("rounds=1..5:")},
-      {{"--sweep", "minutes=0.5..3"}, BadSweep("minutes=0.5..3")},
-      {{"--sweep", "saved-by-bell=0..1"}, BadSweep("saved-by-bell=0..1")},
-      {{"--sweep", "knockdownLimit=0..1"}, BadSweep("knockdownLimit=0..1")},
+      // Each mistake in a sweep told as what it is.
+      {{"--sweep", "rounds"}, "--sweep: takes NAME=A..B or NAME=A..B:STEP, not 'rounds'"},
+      {{"--sweep", "round=1..3"}, "--sweep: no setting 'round' to sweep; did you mean 'rounds'?"},
+      {{"--sweep", "knockdownLimit=0..1"}, "--sweep: no setting 'knockdownLimit' to sweep; did you mean 'knockdown-limit'?"},
+      {{"--sweep", "minuets=1..2"}, "--sweep: no setting 'minuets' to sweep; did you mean 'minutes'?"},
+      {{"--sweep", "saved-by-bell=0..1"},
+       "--sweep: no setting 'saved-by-bell' to sweep; NAME is rounds, minutes or knockdown-limit"},
+      {{"--sweep", "rounds=5..1"}, "--sweep: the start 5 is after the end 1"},
+      {{"--sweep", "minutes=2..1.5"}, "--sweep: the start 2 is after the end 1.5"},
+      {{"--sweep", "rounds=1..5:0"}, "--sweep: the step must be more than 0"},
+      {{"--sweep", "minutes=1..5:0.0"}, "--sweep: the step must be more than 0"},
+      {{"--sweep", "rounds=1..101"}, "--sweep: 'rounds=1..101' gives 101 values, more than the 100 a sweep takes"},
+      {{"--sweep", "minutes=1..2:0.01"},
+       "--sweep: 'minutes=1..2:0.01' gives 101 values, more than the 100 a sweep takes"},
+      {{"--sweep", "knockdown-limit=0..18446744073709551615"},
+       "--sweep: 'knockdown-limit=0..18446744073709551615' gives 18446744073709551616 values, more than the 100 a "
+       "sweep takes"},
+      {{"--sweep", "rounds=1-5"}, "--sweep: takes a range A..B after 'rounds=', not '1-5'"},
+      {{"--sweep", "rounds=1..5:"}, "--sweep: the step '' is not a whole number"},
+      {{"--sweep", "rounds=1..x"}, "--sweep: the end 'x' is not a whole number"},
+      {{"--sweep", "minutes=.5..3"}, "--sweep: the start '.5' is not a number such as 3 or 1.5"},
+      {{"--sweep", "rounds=1..5:0.5"}, "--sweep: the step '0.5' is fractional; rounds takes whole numbers"},
+      {{"--sweep", "knockdown-limit=0.5..3"},
+       "--sweep: the start '0.5' is fractional; knockdown-limit takes whole numbers"},
+      {{"--sweep", "minutes=1..2:123456789012345678901"},
+       "--sweep: the step '123456789012345678901' has too many digits"},
+      {{"--sweep", "minutes=1..2:0.00000000000000000001"},
+       "--sweep: has more digits than it can step through: 'minutes=1..2:0.00000000000000000001'"},
       {{"--sweep", "rounds=1..3", "--rounds", "3"}, "--sweep rounds and --rounds both give the setting; give one"},
       {{"--knockdown-limit", "2", "--sweep", "knockdown-limit=1..3"},
        "--sweep knockdown-limit and --knockdown-limit both give the setting; give one"},

@@ -47,7 +47,7 @@ TEST(WriteJson, ExactlyTheCountsAsOneObject) {
   std::ostringstream out;
   WriteJson(out, SampleReport());
   EXPECT_EQ(out.str(),
-            "{\"bouts\":10,\"seed\":42,\"threads\":4,\"firstBout\":1,\"lastBout\":10,"
+            "{\"bouts\":10,\"seed\":42,\"seedText\":\"42\",\"threads\":4,\"firstBout\":1,\"lastBout\":10,"
             "\"match\":\"0123456789abcdef0123456789abcdef\",\"overtime\":\"decline\","
             "\"settings\":{\"minutes\":1,\"rounds\":3,\"knockdownLimit\":3,\"savedByBell\":false},"
             "\"fighters\":["
@@ -108,7 +108,7 @@ TEST(WriteJson, RoundsWithoutAnEndingBetweenOthersAreListedAsZero) {
 TEST(WriteSweepJson, OneRunALine) {
   SweepReport sweep;
   sweep.setting = Setting::KnockdownLimit;
-  sweep.runs = {{0, SampleReport()}, {4, SampleReport()}};
+  sweep.runs = {{"0", SampleReport()}, {"4", SampleReport()}};
   std::ostringstream run;
   WriteJson(run, SampleReport());
   const std::string members = run.str().substr(1, run.str().size() - 2);  // without "{" and the line end
@@ -137,6 +137,42 @@ TEST(WriteTable, ShowsChancesWithIntervalsAndTheRoundsBoutsEndIn) {
         "first bout drawn          3\n",
         "20 bouts per second (0.50 s)"}) {
     EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+  }
+}
+
+// A card's name may hold any byte; an escape printed as it is would be a
+// command to the terminal. The tables show such bytes as the plugin's screen
+// does in a UTF-8 locale, escaped otherwise, and keep their columns.
+TEST(WriteTable, NamesOfAnyBytesAreShownSafely) {
+  Report r = SampleReport();
+  r.names[0] = "\x1b]0;PWNED\x07\x1b[31m";
+  struct Case {
+    bool utf8;
+    std::string shown;
+    std::size_t columns;  // the column of a fighter is 24 wide, or 2 more than his name
+  } cases[] = {
+      {true, "\u2190]0;PWNED\u2022\u2190[31m", 15},
+      {false, "\\x1B]0;PWNED\\x07\\x1B[31m", 24},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    WriteTable(out, r, {80, c.utf8});
+    const std::string table = out.str();
+    EXPECT_EQ(table.find('\x1b'), std::string::npos) << table;
+    EXPECT_EQ(table.find('\x07'), std::string::npos) << table;
+    EXPECT_EQ(table.rfind(c.shown + " vs Bo, overtime declined\n", 0), 0u) << table;
+    // The second fighter's column starts after the first's name as shown.
+    const std::size_t padding = std::max<std::size_t>(24, c.columns + 2) - c.columns;
+    EXPECT_NE(table.find("\nfirst bout won            " + c.shown + std::string(padding, ' ') + "Bo\n"),
+              std::string::npos)
+        << table;
+
+    SweepReport sweep;
+    sweep.runs = {{"3", r}};
+    std::ostringstream rows;
+    WriteSweepTable(rows, sweep, c.utf8);
+    EXPECT_EQ(rows.str().find('\x1b'), std::string::npos) << rows.str();
+    EXPECT_NE(rows.str().find(c.shown + " wins"), std::string::npos) << rows.str();
   }
 }
 

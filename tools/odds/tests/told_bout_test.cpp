@@ -3,10 +3,8 @@
 // the run's counts and first bouts, and the replay written beside plays
 // back to the same text in the plugin.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,10 +24,12 @@ namespace {
 
 using Json = nlohmann::json;
 using testing::Card;
+using testing::Command;
 using testing::ExpectOneErrorLine;
 using testing::HostFolder;
 using testing::JsonOf;
 using testing::On;
+using testing::RunCommand;
 using testing::RunTool;
 using testing::ToolRun;
 
@@ -294,23 +294,6 @@ TEST(ToldBouts, WithoutASeedTheClocksIsSaidOnStandardError) {
   ASSERT_EQ(again.status, kExitOk) << again.err;
   EXPECT_EQ(again.out, told.out);
   EXPECT_EQ(again.err, "");
-}
-
-struct Command {
-  int status = -1;
-  std::string out;
-};
-
-// A shell command's standard output and exit status.
-Command RunCommand(const std::string& command) {
-  Command c;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return c;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) c.out.append(buffer, n);
-  const int status = pclose(pipe);
-  c.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return c;
 }
 
 // The plugin plays the replay --bout wrote back to the text --bout printed:

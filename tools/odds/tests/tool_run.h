@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +56,23 @@ inline nlohmann::json JsonOf(const std::vector<std::string>& args) {
   const ToolRun run = RunTool(args);
   EXPECT_EQ(run.status, kExitOk) << run.err;
   return nlohmann::json::parse(run.out);
+}
+
+struct Command {
+  int status = -1;
+  std::string out;
+};
+
+// A shell command's standard output and exit status.
+inline Command RunCommand(const std::string& command) {
+  Command c;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return c;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) c.out.append(buffer, n);
+  const int status = pclose(pipe);
+  c.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return c;
 }
 
 }  // namespace pugnora::odds::testing

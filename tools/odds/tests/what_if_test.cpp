@@ -93,8 +93,9 @@ TEST(WhatIf, ValuesThePluginRefusesAreNamedWithTheirOption) {
     WhatIf whatIf;
     std::string refusal;
   } cases[] = {
-      {Given(Setting::Rounds, "9999"), "--rounds 9999: the plugin refuses it (card.cnf: the match asks for "},
-      {Given(Setting::Rounds, "100000000000000000000"), "--rounds 100000000000000000000: the plugin refuses it ("},
+      {Given(Setting::Rounds, "9999"), "--rounds 9999: the plugin refuses it (it asks for 9999 rounds, more than 9998)"},
+      {Given(Setting::Rounds, "100000000000000000000"),
+       "--rounds 100000000000000000000: the plugin refuses it (it asks for 1e+20 rounds, more than 9998)"},
       {Given(Setting::Minutes, endless), "--minutes " + endless + ": the plugin refuses it ("},
   };
   for (const Case& c : cases) {
