@@ -69,10 +69,13 @@ status_is 1 "a failure with standard error closed"
 
 # The tools: with standard input or error closed they print and write as
 # ever, and a replay or card they write holds what it should, whichever
-# streams are closed; what the card tool must print has nowhere to go with
-# standard output closed.
+# streams are closed; what they must print has nowhere to go with standard
+# output closed.
 copy_examples
 odds=("$ODDS" --card "$WORK/plugin/card.cnf" --data "$WORK/data" --bouts 30 --seed 3 --threads 1)
+ended ">&- 2> '$WORK/err'" "${odds[@]}"
+status_is 1 "pugnora-odds with standard output closed"
+grep -qF "standard output is closed" "$WORK/err" || fail "pugnora-odds gave no cause: $(cat "$WORK/err")"
 for close in "<&- > '$WORK/out.table'" "2>&- > '$WORK/out.table'"; do
   ended "$close" "${odds[@]}"
   status_is 0 "pugnora-odds with $close"
