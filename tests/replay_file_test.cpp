@@ -304,6 +304,7 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
   const std::string whole = join(good);
   const std::size_t weight = lineOf("weight ");
   const std::size_t end = lineOf("end ");
+  const std::size_t fighter = lineOf("fighter ");
   std::string changed = whole;
   changed[changed.find("Alpha")] = 'a';
 
@@ -338,6 +339,8 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
        "a raw byte 0x0D; bytes outside printable ASCII are written \\xHH"},
       {"a broken escape", Rechecked(replaced(weight - 1, "build \\x4")), weight - 1,
        "a backslash that does not begin \\xHH"},
+      {"more card than a card may be", Rechecked(inserted(fighter, "card " + std::string(kCardBound.bytes - 1, 'x'))),
+       fighter, "the card is larger than a match card may be (1 MiB)"},
       {"a cut end record", Rechecked(replaced(end, "end polls 20")), end, "the record has 2 of its 4 fields"},
       {"a second checksum", Rechecked(inserted(n, "check 0123456789abcdef")), n,
        "a second checksum line before the last"},

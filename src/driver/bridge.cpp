@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_platform.h"
+#include "platform/file_read.h"
 #include "platform/platform.h"
 #include "platform/shown_text.h"
 
@@ -90,14 +91,15 @@ std::string PluginFolder(std::string folder) {
 
 std::optional<std::string> TakeRequest(const std::string& folder) {
   const std::string path = FindFileIgnoringCase(folder, kRequestFile);
-  if (path.empty()) return std::nullopt;
   const std::string taken = folder + kTakenRequestFile;
   if (std::rename(path.c_str(), taken.c_str()) != 0) {
-    if (errno == ENOENT) return std::nullopt;  // withdrawn with Esc
+    if (errno == ENOENT) return std::nullopt;  // none yet, or withdrawn with Esc
     EndWith(kRequestFile, errno);
   }
-  std::optional<std::string> text = ReadWholeFile(taken);
-  if (!text) throw ProgramEnd{1, std::string(kTakenRequestFile) + ": cannot be read"};
+  // A request is one short line; anything larger is no stub's.
+  constexpr FileBound kRequestBound = {4096, "a bout's request"};
+  FileRead text = ReadWholeFile(taken, kRequestBound);
+  if (!text) throw ProgramEnd{1, text.cause};
   if (::unlink(taken.c_str()) != 0) EndWith(kTakenRequestFile, errno);
   return text;
 }

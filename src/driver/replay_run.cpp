@@ -1,7 +1,5 @@
 #include "driver/replay_run.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "driver/match_flow.h"
@@ -11,9 +9,8 @@
 namespace pugnora {
 
 std::string OpenReplay(const std::string& path, Replay& replay, Bout& bout) {
-  errno = 0;
-  const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return path + ": cannot be read" + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+  const FileRead text = ReadWholeFile(path, kReplayBound);
+  if (!text) return text.cause;
   if (const std::optional<ReplayFault> fault = ReadReplay(*text, replay)) {
     return path + ": line " + std::to_string(fault->line) + ": " + fault->what;
   }

@@ -7,7 +7,7 @@ std::string UnattendedKey(const Bout& b, bool acceptOvertime) {
   return " ";
 }
 
-std::optional<std::string> UnattendedPlatform::ReadFile(FileArea area, std::string_view name) {
+FileRead UnattendedPlatform::ReadFile(FileArea area, std::string_view name) {
   if (!useFiles_) return std::nullopt;
   return FilePlatform::ReadFile(area, name);
 }

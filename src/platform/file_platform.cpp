@@ -9,8 +9,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/pending_temporary.h"
@@ -76,14 +74,7 @@ constexpr int kTemporaryAttempts = 100;
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
-}
+FileBound BoundOf(FileArea area) { return area == FileArea::Plugin ? kCardBound : kHostFileBound; }
 
 std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name) {
   return EntriesWhere(folder, [&](const std::string& entry) { return SameIgnoringCase(entry, name); });
@@ -91,9 +82,12 @@ std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, con
 
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name) {
   const std::string exact = folder + name;
-  if (std::ifstream(exact, std::ios::binary)) return exact;
+  // Only looked at, never opened: opening is the reader's, which refuses
+  // what is not a file without waiting on it.
+  struct stat st {};
+  if (lstat(exact.c_str(), &st) == 0) return exact;
   const std::vector<std::string> found = EntriesNamedIgnoringCase(folder, name);
-  return found.empty() ? std::string() : folder + found.front();
+  return found.empty() ? exact : folder + found.front();
 }
 
 ResultFileCalls SystemFileCalls() {
@@ -111,11 +105,9 @@ FilePlatform::~FilePlatform() {
   for (auto& [name, fd] : appending_) calls.close(fd);
 }
 
-std::optional<std::string> FilePlatform::ReadFile(FileArea area, std::string_view name) {
+FileRead FilePlatform::ReadFile(FileArea area, std::string_view name) {
   const std::string folder = area == FileArea::HostData ? folder_ + "../data/" : folder_;
-  const std::string path = FindFileIgnoringCase(folder, std::string(name));
-  if (path.empty()) return std::nullopt;
-  return ReadWholeFile(path);
+  return ReadWholeFile(FindFileIgnoringCase(folder, std::string(name)), BoundOf(area));
 }
 
 void FilePlatform::FailWith(std::string_view name, int error) {

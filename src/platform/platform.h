@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/bout_log.h"
+#include "platform/file_read.h"
 #include "platform/random_source.h"
 #include "platform/text_screen.h"
 #include "platform/transcript.h"
@@ -73,8 +74,9 @@ class Platform {
   // platform for each costs more than the draw itself.
   RandomGenerator* generator = nullptr;
 
-  // The whole content of a file, or nothing when it cannot be opened.
-  virtual std::optional<std::string> ReadFile(FileArea area, std::string_view name) = 0;
+  // The whole content of a file, or nothing, with the cause when there is
+  // one.
+  virtual FileRead ReadFile(FileArea area, std::string_view name) = 0;
   // Result files are written in the plugin's folder with CR LF line ends;
   // a failure at any step goes to Fail, naming the file and the system's
   // reason.

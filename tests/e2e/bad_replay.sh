@@ -14,6 +14,7 @@ head -n $((lines - 1)) "$good" > "$WORK/bad/nocheck"
 sed 's/^name Dusty Kovac$/name Dusty Kovic/' "$good" > "$WORK/bad/changed"
 sed '1s/.*/pugnora-replay 9/' "$good" > "$WORK/bad/format"
 : > "$WORK/bad/empty"
+mkdir "$WORK/bad/folder"
 cmp -s "$good" "$WORK/bad/changed" && fail "the name was not changed"
 cut_line=$(($(head -c 200 "$good" | wc -l) + 1))
 name_line=$(grep -n '^name Dusty Kovac$' "$good" | cut -d: -f1)
@@ -23,7 +24,8 @@ cases=(
   "changed|line $lines: the checksum does not match: the replay has been changed or damaged"
   "format|line 1: format version '9' is not one this program reads (it reads 1)"
   "empty|line 1: the file is empty: not a replay"
-  "missing|cannot be read: No such file or directory"
+  "missing|No such file or directory"
+  "folder|Is a directory"
 )
 [ "$name_line" -gt 0 ] || fail "no name line"
 

@@ -1,6 +1,5 @@
 #include "odds_tool.h"
 
-#include <filesystem>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -10,7 +9,7 @@
 #include "match_digest.h"
 #include "merge.h"
 #include "options.h"
-#include "platform/file_platform.h"
+#include "platform/output_file.h"
 #include "platform/host_folders.h"
 #include "platform/random_source.h"
 #include "platform/shown_text.h"
@@ -198,24 +197,6 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
   return kExitOk;
 }
 
-// Writes `text` whole at `path` as the plugin writes its result files:
-// under a temporary name in the same folder, then renamed over it. The
-// cause of a failure, naming the path, or empty.
-std::string WriteWholeFile(const std::string& path, const std::string& text) {
-  const std::filesystem::path target(path);
-  std::error_code ignored;
-  if (!target.has_filename() || std::filesystem::is_directory(target, ignored)) return path + ": names a folder";
-  std::string folder = target.parent_path().string();
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  FileWriter files(folder);
-  try {
-    files.WriteResultText(target.filename().string(), text);
-  } catch (const ProgramEnd& end) {
-    return folder + end.cause;
-  }
-  return {};
-}
-
 // --bout K: bout K of the run the options describe, with the draws it has
 // there, told as the plugin's transcript; its replay written first, so that
 // what is printed has its replay beside it.
@@ -234,7 +215,7 @@ int TellOneBout(const Options& options, std::ostream& out, std::ostream& err, co
     return kExitHostData;
   }
   if (!options.replayPath.empty()) {
-    const std::string failure = WriteWholeFile(options.replayPath, bout.replay);
+    const std::string failure = WriteOutputFile(options.replayPath, bout.replay);
     if (!failure.empty()) {
       ErrorLine(err, console, "--replay: " + failure);
       return kExitHostData;

@@ -323,7 +323,7 @@ TEST(ToldBouts, TheirReplaysPlayBackInThePluginToTheSameText) {
       if (ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime == c.overtime) break;
     }
     ASSERT_EQ(ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime, c.overtime);
-    EXPECT_EQ(ReadWholeFile(path).value_or("").rfind("pugnora-replay 1\n", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(path, kReplayBound).value_or("").rfind("pugnora-replay 1\n", 0), 0u);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(replays)) left.push_back(entry.path().string());
     EXPECT_EQ(left, std::vector<std::string>{path});  // no temporary file left beside it
@@ -352,7 +352,7 @@ TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
   } cases[] = {
       {{"--card", root + "/nowhere/card.cnf", "--data", folder.DataDir(), "--bout", "4", "--replay", replay},
        kExitHostData,
-       "pugnora-odds: card.cnf: cannot be opened (card " + root + "/nowhere/card.cnf",
+       "pugnora-odds: " + root + "/nowhere/card.cnf: No such file or directory (card " + root + "/nowhere/card.cnf",
        replay},
       {On(faultyFolder, {"--seed", "9", "--bout", "4", "--replay", replay}), kExitHostData,
        "pugnora-odds: bout 4: card.cnf: fighter 2 (Bravo) has no start health", replay},
@@ -363,9 +363,9 @@ TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
        "pugnora-odds: --replay: " + root + "/nowhere/bout.replay: No such file or directory\n",
        root + "/nowhere/bout.replay"},
       {On(folder, {"--seed", "9", "--bout", "4", "--replay", root + "/plugin/"}), kExitHostData,
-       "pugnora-odds: --replay: " + root + "/plugin/: names a folder\n", root + "/plugin/.replay"},
+       "pugnora-odds: --replay: " + root + "/plugin/: Is a directory\n", root + "/plugin/.replay"},
       {On(folder, {"--seed", "9", "--bout", "4", "--replay", root + "/plugin"}), kExitHostData,
-       "pugnora-odds: --replay: " + root + "/plugin: names a folder\n", root + "/plugin/.replay"},
+       "pugnora-odds: --replay: " + root + "/plugin: Is a directory\n", root + "/plugin/.replay"},
       {On(folder, {"--seed", "9", "--bout", "4", "--rounds", "10000", "--replay", replay}), kExitOptions,
        "pugnora-odds: --rounds 10000: the plugin refuses it", replay},
       {On(folder, {"--bout", "0", "--replay", replay}), kExitOptions, "pugnora-odds: --bout: takes a whole number",
