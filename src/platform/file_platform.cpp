@@ -35,12 +35,6 @@ bool IsRemovable(const std::string& path) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
-// The name a whole file `name` is written under before it is renamed into
-// place: ".NAME.PID-N".
-std::string TemporaryNameFor(std::string_view name, unsigned n) {
-  return "." + std::string(name) + "." + std::to_string(getpid()) + "-" + std::to_string(n);
-}
-
 bool AllDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

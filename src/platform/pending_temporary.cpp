@@ -65,6 +65,10 @@ PendingTemporary::~PendingTemporary() {
   }
 }
 
+std::string TemporaryNameFor(std::string_view name, unsigned n) {
+  return "." + std::string(name) + "." + std::to_string(getpid()) + "-" + std::to_string(n);
+}
+
 int PendingTemporary::Create(const std::string& path, const std::function<int()>& create) {
   const sigset_t ending = EndingSignals();
   sigset_t before;

@@ -4,8 +4,13 @@
 // it first, so that an interrupted write leaves nothing behind.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace pugnora {
+
+// The name a whole file `name` is written under before it is renamed into
+// place: ".NAME.PID-N", the N-th of this process.
+std::string TemporaryNameFor(std::string_view name, unsigned n);
 
 // One at a time. While it lives, each signal below whose action would end
 // the program (not one the caller ignores) first removes the file it

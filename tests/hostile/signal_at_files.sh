@@ -75,4 +75,24 @@ for call in openat fsync rename; do
   steps=$(interrupt "$call" copy_examples no_temporary)
   [ "$steps" -ge 4 ] || fail "only $steps calls of $call were interrupted"
 done
+# The tools' own files, written where their user names them, are left no
+# more half made: SIGTERM at each flush and rename of a card that make
+# writes over an earlier one leaves the earlier card or the whole new one,
+# and nothing beside it.
+if [ -n "${4:-}" ]; then
+  mkdir -p "$WORK/made"
+  "$4" make "$EXAMPLES/staged-bout.json" --data "$EXAMPLES/data" -o "$WORK/new.cnf" < /dev/null > /dev/null ||
+    fail "make failed"
+  printf 'the earlier card\r\n' > "$WORK/made/card.cnf"
+  for call in fsync rename; do
+    status=0
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -o /dev/null -e trace="$call" \
+      -e inject="$call":signal=SIGTERM:when=1 "$4" make "$EXAMPLES/staged-bout.json" --data "$EXAMPLES/data" \
+      -o "$WORK/made/card.cnf" < /dev/null > /dev/null 2> "$WORK/err" || status=$?
+    [ "$status" = 143 ] || fail "make with SIGTERM at $call: status $status: $(cat "$WORK/err")"
+    [ "$(ls -A "$WORK/made")" = card.cnf ] || fail "make with SIGTERM at $call left: $(ls -A "$WORK/made")"
+    [ "$(cat "$WORK/made/card.cnf")" = $'the earlier card\r' ] || cmp -s "$WORK/made/card.cnf" "$WORK/new.cnf" ||
+      fail "make with SIGTERM at $call left a card neither earlier nor new"
+  done
+fi
 echo "PASS signal_at_files"
