@@ -124,10 +124,10 @@ TEST_F(BridgeFolder, AFailedBoutIsAnsweredWithItsCauseOnOneLine) {
 TEST_F(BridgeFolder, AnAnswerLeftByABoutGivenUpIsRemovedWhenTheNextRequestIsTaken) {
   WriteBytes(Path("pugnora.ans"), "pugnora-bridge 2\r\nbout 00000001 ok\r\n");
   Request("00000002");
-  std::string answerDuringBout = "none";
-  recording.duringBout = [&] { answerDuringBout = FindFileIgnoringCase(Folder(), kAnswerFile); };
+  std::vector<std::string> answersDuringBout = {"none"};
+  recording.duringBout = [&] { answersDuringBout = EntriesNamedIgnoringCase(Folder(), kAnswerFile); };
   ASSERT_TRUE(ServeNextRequest(Folder(), recording.Side()));
-  EXPECT_EQ(answerDuringBout, "");
+  EXPECT_EQ(answersDuringBout, std::vector<std::string>{});
   EXPECT_EQ(Names(), (std::vector<std::string>{kAnswerFile, "card.cnf"}));
 }
 

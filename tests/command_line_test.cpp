@@ -72,6 +72,16 @@ TEST(PluginCommandLine, TheBridgeAndItsFolder) {
   EXPECT_FALSE(ReadPluginCommandLine({"--transcript"}).bridge);
 }
 
+TEST(PluginCommandLine, APageOfAReplay) {
+  for (const char* page : {"-", "bout.html", "../a page.html"}) {
+    const PluginCommandLine read = ReadPluginCommandLine({"--html", page, "--replay", "b.replay"});
+    EXPECT_EQ(read.error, "") << page;
+    EXPECT_EQ(read.pagePath, page);
+    EXPECT_EQ(read.replayPath, "b.replay");
+    EXPECT_FALSE(read.transcript);
+  }
+}
+
 TEST(PluginCommandLine, TheFlags) {
   struct Case {
     std::vector<std::string> args;
@@ -132,6 +142,10 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
       {{"--replay", "b.replay", "--transcript", "--overtime", "accept"}, "--replay excludes --overtime"},
       {{"--bridge", "zeb/pugnora", "--replay", "b.replay"}, "--replay excludes --bridge"},
       {{"--bridge", "a", "b"}, "unexpected argument 'b'"},
+      // The page is made of a replay, and is not its transcript.
+      {{"--html", "b.html"}, "--html requires --replay"},
+      {{"--replay", "b.replay", "--html", "-", "--transcript"}, "--transcript excludes --html"},
+      {{"--replay", "b.replay", "--html", ""}, "--html: needs a file, or - for standard output"},
       {{"--bout", "3"}, "unknown option '--bout'"},
       // A misspelt option gets the nearest one, when it is near enough.
       {{"--sed", "3"}, "unknown option '--sed'; did you mean '--seed'?"},
@@ -153,7 +167,7 @@ TEST(PluginCommandLine, HelpSaysHowTheHostStartsItAndWhatItTouches) {
   const std::string help = PluginHelpText();
   for (const char* text : {"Usage: pugnora", "without arguments", "card.cnf", "../data/", "plugin.res", "plugin.win",
                            "plugin.inj", "plugin.fin", "pugnora.replay", "pugnora.txt", "fast mode", "overtime",
-                           "--seed", "--transcript", "--overtime", "--replay", "--help", "--version", "Exit status"}) {
+                           "--seed", "--transcript", "--overtime", "--replay", "--html", "--help", "--version", "Exit status"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }

@@ -38,7 +38,9 @@ class DosScreenFolder : public ::testing::Test {
   }
   std::vector<std::string> AllKeys(KeyReader& reader) {
     std::vector<std::string> keys;
-    for (std::string key; !(key = reader.Next()).empty();) keys.push_back(key);
+    std::string cause;
+    for (std::string key; !(key = reader.Next(cause)).empty();) keys.push_back(key);
+    EXPECT_EQ(cause, "");
     return keys;
   }
 
@@ -100,17 +102,27 @@ TEST(KeysOf, SplitsCharactersAndSpecialKeys) {
 
 TEST_F(DosScreenFolder, TakesKeysInOrderAndOnceWhenTwoFilesArriveBetweenLooks) {
   KeyReader reader(Folder());
-  EXPECT_EQ(reader.Next(), "");
+  EXPECT_EQ(AllKeys(reader), std::vector<std::string>{});
   WriteBytes(Path("PUGK0000.KEY"), "ab");
   WriteBytes(Path("PUGK0001.KEY"), "c");
   EXPECT_EQ(AllKeys(reader), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(Names(), std::vector<std::string>{"card.cnf"}) << "taken key files are removed";
   // The next file in sequence first: a later one waits for it.
   WriteBytes(Path("PUGK0003.KEY"), "e");
-  EXPECT_EQ(reader.Next(), "");
+  EXPECT_EQ(AllKeys(reader), std::vector<std::string>{});
   WriteBytes(Path("PUGK0002.KEY"), "d");
   EXPECT_EQ(AllKeys(reader), (std::vector<std::string>{"d", "e"}));
-  EXPECT_EQ(reader.Next(), "");
+  EXPECT_EQ(AllKeys(reader), std::vector<std::string>{});
+}
+
+TEST_F(DosScreenFolder, AKeyFileThatCannotBeReadSaysWhyAndTheNextOneIsStillTaken) {
+  KeyReader reader(Folder());
+  fs::create_directory(Path("PUGK0000.KEY"));
+  WriteBytes(Path("PUGK0001.KEY"), "q");
+  std::string cause;
+  EXPECT_EQ(reader.Next(cause), "");
+  EXPECT_NE(cause.find("PUGK0000.KEY"), std::string::npos) << cause;
+  EXPECT_EQ(AllKeys(reader), std::vector<std::string>{"q"});
 }
 
 TEST_F(DosScreenFolder, RemovesTheExchangeOfAStoppedStubAndNothingElse) {

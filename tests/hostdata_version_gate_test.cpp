@@ -104,7 +104,7 @@ TEST(VersionGate, AMissingVersionFileEndsInTheBox) {
   TestBout t;
   t.platform.Keys({"o"});
   auto end = ExpectProgramEnd([&] { CheckHostVersion(t.bout); });
-  EXPECT_EQ(end.cause, "../data/plgcvrs.dat: cannot be opened");
+  EXPECT_EQ(end.cause, "../data/plgcvrs.dat: No such file or directory");
   EXPECT_EQ(t.platform.waits, 1);
 }
 

@@ -14,7 +14,9 @@
 
 #include "driver/match_flow.h"
 #include "driver/replay_file.h"
+#include "driver/replay_page.h"
 #include "host_fixture.h"
+#include "page_fixture.h"
 #include "platform/replay_platform.h"
 #include "replay_fixture.h"
 #include "results/results.h"
@@ -158,6 +160,14 @@ Outcome PlayAndReplay(const Card& card, std::uint64_t seed) {
   EXPECT_EQ(again.finishKind, b.finishKind) << where;
   EXPECT_EQ(again.clock, b.clock) << where;
   EXPECT_EQ(again.fighter[2].health, b.fighter[2].health) << where;
+
+  // Its web page shows at each wait the screen of that wait, colours and all.
+  std::string page;
+  std::string message;
+  EXPECT_EQ(MakeReplayPage("the replay", played.results[kReplayFile], page, message), 0) << message;
+  std::vector<testing::PageScreen> playedScreens;
+  for (const Screen& screen : played.screens) playedScreens.push_back(testing::PageScreenOf(screen));
+  EXPECT_TRUE(testing::WaitScreensOfPage(page) == playedScreens) << where;
 
   const std::string& text = transcript.Text();
   std::size_t counts = 0;

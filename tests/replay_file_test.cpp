@@ -304,6 +304,7 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
   const std::string whole = join(good);
   const std::size_t weight = lineOf("weight ");
   const std::size_t end = lineOf("end ");
+  const std::size_t fighter = lineOf("fighter ");
   std::string changed = whole;
   changed[changed.find("Alpha")] = 'a';
 
@@ -338,6 +339,8 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
        "a raw byte 0x0D; bytes outside printable ASCII are written \\xHH"},
       {"a broken escape", Rechecked(replaced(weight - 1, "build \\x4")), weight - 1,
        "a backslash that does not begin \\xHH"},
+      {"more card than a card may be", Rechecked(inserted(fighter, "card " + std::string(kCardBound.bytes - 1, 'x'))),
+       fighter, "the card is larger than a match card may be (1 MiB)"},
       {"a cut end record", Rechecked(replaced(end, "end polls 20")), end, "the record has 2 of its 4 fields"},
       {"a second checksum", Rechecked(inserted(n, "check 0123456789abcdef")), n,
        "a second checksum line before the last"},
@@ -351,6 +354,40 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
     const std::size_t line = c.line != 0 ? c.line : lines + 1;
     EXPECT_EQ(fault->line, line) << c.what;
     EXPECT_EQ(fault->what, c.reason) << c.what;
+  }
+}
+
+// A sealed replay passes the checks a card's settings pass: rounds the
+// clock cannot count through, or more rounds than a bout holds, are refused
+// as the card asking for them is.
+TEST(Replay, SettingsACardMayNotAskForAreRefused) {
+  const std::vector<std::string> good = ReplayLines();
+  struct Case {
+    const char* record;
+    const char* value;
+    const char* cause;
+  } cases[] = {
+      {"minutes ", "inf", "the minutes record asks for rounds of inf minutes"},
+      {"minutes ", "1e30", "the minutes record asks for rounds of 1e+30 minutes"},
+      {"minutes ", "nan", "the minutes record asks for rounds of nan minutes"},
+      {"rounds ", "1e9", "more than 9998"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.record) + c.value);
+    std::vector<std::string> lines = good;
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(c.record); });
+    ASSERT_NE(at, lines.end());
+    *at = std::string(c.record) + c.value;
+    Replay replay;
+    const auto fault = ReadReplay(testing::Rechecked(lines), replay);
+    ASSERT_FALSE(fault) << fault->what;
+    TestPlatform elsewhere;
+    Bout rebuilt;
+    rebuilt.platform = &elsewhere;
+    const ProgramEnd end = testing::ExpectProgramEnd([&] { RebuildLoadedMatch(rebuilt, replay); });
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.cause.find(c.cause), std::string::npos) << end.cause;
   }
 }
 

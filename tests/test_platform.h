@@ -52,7 +52,7 @@ class TestPlatform : public Platform {
     fractions.pop_front();
     return f;
   }
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override {
+  FileRead ReadFile(FileArea area, std::string_view name) override {
     auto& files = area == FileArea::HostData ? dataFiles : pluginFiles;
     auto it = files.find(std::string(name));
     if (it == files.end()) return std::nullopt;

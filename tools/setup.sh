@@ -3,8 +3,9 @@
 # are missing:
 #   tools/setup.sh demo    build the plugin and fight the sample bout
 #   tools/setup.sh tests   also build and run every test
-#   tools/setup.sh ci      also package it with pugnora.com (nasm), fuzz it and
-#                          test the bridge with the host in DOSBox
+#   tools/setup.sh ci      also package it with pugnora.com (nasm), fuzz it, test
+#                          the bridge with the host in DOSBox and play its
+#                          replay page in a browser
 # When all are installed it prints nothing and asks nothing. Otherwise it
 # says in one line what it installs and why, then installs with apt-get,
 # through sudo when not run as root. Where it cannot install (no apt-get or
@@ -13,13 +14,13 @@
 set -euo pipefail
 
 demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxxhash-dev)
-tests=("${demo[@]}" libgtest-dev libgmock-dev tmux libbenchmark-dev groff-base man-db)
-ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox)
+tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev groff-base man-db)
+ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox chromium python3 fonts-dejavu-core)
 
 case ${1:-} in
   demo) packages=("${demo[@]}") why="to build pugnora and fight the sample bout" ;;
   tests) packages=("${tests[@]}") why="to build pugnora and run its tests" ;;
-  ci) packages=("${ci[@]}") why="to build, test, package and fuzz pugnora and test it with DOSBox" ;;
+  ci) packages=("${ci[@]}") why="to build, test, package and fuzz pugnora, test it with DOSBox and play its replay page in a browser" ;;
   *)
     echo "usage: tools/setup.sh demo|tests|ci" >&2
     exit 2

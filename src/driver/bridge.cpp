@@ -11,6 +11,7 @@
 
 #include "platform/dos_screen.h"
 #include "platform/file_platform.h"
+#include "platform/file_read.h"
 #include "platform/platform.h"
 #include "platform/shown_text.h"
 
@@ -44,7 +45,10 @@ bool IsId(std::string_view id) {
 // A line of the other side, in printable ASCII: it is shown on the DOS
 // screen too.
 std::string Quoted(std::string_view line) {
-  return "'" + ShownText(line.substr(0, kQuotedMax), false) + (line.size() > kQuotedMax ? "...'" : "'");
+  std::string quoted = "'";
+  quoted += ShownText(line.substr(0, kQuotedMax), false);
+  quoted += line.size() > kQuotedMax ? "...'" : "'";
+  return quoted;
 }
 
 [[noreturn]] void EndWith(const std::string& name, int error) {
@@ -95,14 +99,15 @@ std::string PluginFolder(std::string folder) {
 
 std::optional<std::string> TakeRequest(const std::string& folder) {
   const std::string path = FindFileIgnoringCase(folder, kRequestFile);
-  if (path.empty()) return std::nullopt;
   const std::string taken = folder + kTakenRequestFile;
   if (std::rename(path.c_str(), taken.c_str()) != 0) {
-    if (errno == ENOENT) return std::nullopt;  // withdrawn with Esc
+    if (errno == ENOENT) return std::nullopt;  // none yet, or withdrawn with Esc
     EndWith(kRequestFile, errno);
   }
-  std::optional<std::string> text = ReadWholeFile(taken);
-  if (!text) throw ProgramEnd{1, std::string(kTakenRequestFile) + ": cannot be read"};
+  // A request is one short line; anything larger is no stub's.
+  constexpr FileBound kRequestBound = {4096, "a bout's request"};
+  FileRead text = ReadWholeFile(taken, kRequestBound);
+  if (!text) throw ProgramEnd{1, text.cause};
   if (::unlink(taken.c_str()) != 0) EndWith(kTakenRequestFile, errno);
   return text;
 }

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/pause_steps.h"
+#include "platform/pause_length.h"
 
 namespace pugnora {
 
@@ -20,19 +20,26 @@ void DosScreenPlatform::ShowFrame() {
 
 void DosScreenPlatform::Pause(float steps) {
   ShowFrame();
-  std::this_thread::sleep_for(std::chrono::microseconds(PauseMicroseconds(steps)));
+  std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(PauseMicroseconds(steps))));
+}
+
+std::string DosScreenPlatform::NextKey() {
+  std::string cause;
+  std::string key = keys_.Next(cause);
+  if (!cause.empty()) Fail(cause);
+  return key;
 }
 
 std::string DosScreenPlatform::PollKeyboard() {
   ShowFrame();
-  return keys_.Next();
+  return NextKey();
 }
 
 std::string DosScreenPlatform::WaitForKeyboard() {
   ShowFrame();
   tell_("waits for a key in ZEB's window");
   std::string key;
-  while ((key = keys_.Next()).empty()) std::this_thread::sleep_for(kKeyLook);
+  while ((key = NextKey()).empty()) std::this_thread::sleep_for(kKeyLook);
   tell_("fights in ZEB's window");
   return key;
 }

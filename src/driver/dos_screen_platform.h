@@ -31,6 +31,7 @@ class DosScreenPlatform : public FilePlatform {
 
  private:
   void ShowFrame();
+  std::string NextKey();
 
   FrameWriter frames_;
   KeyReader keys_;

@@ -17,6 +17,7 @@
 #include "driver/dos_screen_platform.h"
 #include "driver/plugin_command_line.h"
 #include "driver/recorded_run.h"
+#include "driver/replay_page.h"
 #include "driver/replay_run.h"
 #include "platform/cp437.h"
 #include "platform/dos_screen.h"
@@ -37,6 +38,19 @@ void PrintCause(const std::string& cause) {
   std::string shown;
   AppendCp437AsUtf8(shown, cause);
   std::fprintf(stderr, "pugnora: %s\n", shown.c_str());
+}
+
+// The end of a path that prints on standard output: its status and cause,
+// or 1 and why when standard output did not take all of what was printed
+// (a cause found first is kept).
+int EndStandardOutput(int status, std::string cause) {
+  const std::string output = FinishStandardOutput();
+  if (!output.empty()) {
+    if (status == 0) status = 1;
+    if (cause.empty()) cause = output;
+  }
+  PrintCause(cause);
+  return status;
 }
 
 // Runs `run` on the terminal and gives the terminal back before the cause
@@ -184,10 +198,9 @@ int BridgeWithoutTerminal(const PluginCommandLine& c, const std::string& folder,
   try {
     RunBridge(folder, side);
   } catch (const ProgramEnd& end) {
-    PrintCause(end.cause);
-    return end.status;
+    return EndStandardOutput(end.status, end.cause);
   }
-  return 0;
+  return EndStandardOutput(0, "");
 }
 
 int Bridge(const PluginCommandLine& c) {
@@ -203,16 +216,20 @@ int Bridge(const PluginCommandLine& c) {
   return c.transcript ? BridgeWithoutTerminal(c, folder, shown) : BridgeOnTerminal(c, folder, shown);
 }
 
+// A transcript that has nowhere to go is not fought for: with standard
+// output closed, nothing is read, drawn or written.
 int WithoutTerminal(const PluginCommandLine& c) {
+  if (StandardOutputWasClosed()) return EndStandardOutput(1, "");
   std::string cause;
   int status = 0;
-  if (c.replayPath.empty()) {
+  if (!c.pagePath.empty()) {
+    status = WriteReplayPage(c.replayPath, c.pagePath, std::cout, cause);
+  } else if (c.replayPath.empty()) {
     status = RunWithoutTerminal(c.seed.value_or(SeedFromTimeOfDay()), c.acceptOvertime, std::cout, cause);
   } else {
     status = PrintReplayTranscript(c.replayPath, std::cout, cause);
   }
-  PrintCause(cause);
-  return status;
+  return EndStandardOutput(status, cause);
 }
 
 }  // namespace
@@ -228,14 +245,14 @@ int main(int argc, char** argv) {
   }
   if (commandLine.flags.help) {
     std::fputs(PluginHelpText().c_str(), stdout);
-    return 0;
+    return EndStandardOutput(0, "");
   }
   if (commandLine.flags.version) {
     std::puts(VersionLine("pugnora").c_str());
-    return 0;
+    return EndStandardOutput(0, "");
   }
   if (commandLine.bridge) return Bridge(commandLine);
-  if (commandLine.transcript) return WithoutTerminal(commandLine);
+  if (commandLine.transcript || !commandLine.pagePath.empty()) return WithoutTerminal(commandLine);
   if (!commandLine.replayPath.empty()) return WatchReplay(commandLine.replayPath);
   return FightBout(commandLine.seed.value_or(SeedFromTimeOfDay()));
 }

@@ -18,10 +18,13 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   CLI::Option* bridge = app.add_option("--bridge", c.bridgeFolder)->type_name("[FOLDER]")->expected(0, 1);
   CLI::Option* dosScreen = app.add_flag("--dos-screen", c.dosScreen)->disable_flag_override();
   dosScreen->needs(bridge);
+  CLI::Option* page = AddText(app, "--html", "PAGE", "a file, or - for standard output", c.pagePath);
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
   bridge->excludes(replay);
+  page->needs(replay);
+  page->excludes(transcript);
   c.error = ParseArguments(app, args, c.flags.help);
   c.bridge = bridge->count() > 0;
   return c;
@@ -30,7 +33,7 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
 std::string PluginHelpText() {
   return R"(Usage: pugnora [--seed S]
        pugnora --transcript [--seed S] [--overtime accept|decline]
-       pugnora --replay FILE [--transcript]
+       pugnora --replay FILE [--transcript | --html PAGE]
        pugnora --bridge [FOLDER] [--dos-screen] [--seed S] [--transcript [--overtime accept|decline]]
        pugnora -h | --help | --version
 
@@ -71,6 +74,10 @@ Options:
                shows the bout of a replay again as it was fought, from any
                folder, reading and writing nothing; with --transcript it
                prints the bout's transcript instead
+  --html PAGE  with --replay: writes the bout as one web page that plays it
+               in any browser, as the terminal shows it, to PAGE (- for
+               standard output), reading and writing nothing else;
+               PAGE#wait=N opens at the Nth wait, PAGE#end at the end
   --bridge [FOLDER]
                for ZEB in DOSBox, whose plugin folder FOLDER (default the
                current one) holds pugnora.com under the name ZEB starts:

@@ -15,6 +15,7 @@ struct PluginCommandLine {
   std::optional<std::uint64_t> seed;  // --seed S; without it the clock gives one
   std::string replayPath;             // --replay FILE: shows that bout again
   bool transcript = false;            // --transcript: no terminal, the bout as text
+  std::string pagePath;               // --html PAGE, with --replay: the bout as a web page ("-": stdout)
   bool acceptOvertime = false;        // --overtime accept, with --transcript
   bool bridge = false;                // --bridge [FOLDER]: fights the bouts the host asks for there
   std::string bridgeFolder;           // empty for the current folder

@@ -2,6 +2,7 @@
 
 #include <xxhash.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "driver/command_line.h"
 #include "driver/match_flow.h"
 #include "hostdata/roster.h"
+#include "platform/file_read.h"
 #include "platform/version.h"
 
 namespace pugnora {
@@ -152,28 +154,32 @@ int HexValue(char c) {
 }
 
 // The lines of a replay, taken one record at a time in the order they must
-// come.
+// come. Each is found as it is taken, so that a file of many short lines
+// costs no more than its bytes.
 class Reader {
  public:
-  explicit Reader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+  explicit Reader(std::string_view text) : text_(text) {}
 
   std::size_t LineNumber() const { return at_; }
+  bool AtEnd() const { return next_ >= text_.size(); }
   [[noreturn]] void FaultHere(const std::string& what) const { throw Fault{{at_, what}}; }
 
   // The name of the next line's record, empty at the end.
   std::string_view NextRecord() const {
-    if (at_ >= lines_.size()) return {};
-    const std::string_view line = lines_[at_];
+    if (AtEnd()) return {};
+    const std::string_view line = NextLine();
     return line.substr(0, line.find(' '));
   }
 
   // The rest of the next line, which must be a `record`.
   std::string_view Take(std::string_view record) {
-    if (at_ >= lines_.size()) {
+    if (AtEnd()) {
       ++at_;
       FaultHere("the replay ends where its '" + std::string(record) + "' record should be");
     }
-    const std::string_view line = lines_[at_++];
+    const std::string_view line = NextLine();
+    next_ += line.size() + 1;
+    ++at_;
     const std::string_view name = line.substr(0, line.find(' '));
     if (name != record) {
       FaultHere(Quoted(line) + " stands where the '" + std::string(record) + "' record should be");
@@ -256,24 +262,16 @@ class Reader {
     return hex;
   }
 
-  std::vector<std::string_view> lines_;
-  std::size_t at_ = 0;  // lines taken; the last one taken is line at_
-};
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
+  // The line from `next_` to its end or to the end of the text.
+  std::string_view NextLine() const {
+    const std::size_t end = text_.find('\n', next_);
+    return text_.substr(next_, end == std::string_view::npos ? std::string_view::npos : end - next_);
   }
-  return lines;
-}
+
+  std::string_view text_;
+  std::size_t next_ = 0;  // where the next line begins
+  std::size_t at_ = 0;    // lines taken; the last one taken is line at_
+};
 
 void ReadFormat(Reader& r) {
   if (r.NextRecord() != kFormatRecord) {
@@ -287,22 +285,25 @@ void ReadFormat(Reader& r) {
 }
 
 // The last line holds the checksum of every byte before it.
-void CheckChecksum(std::string_view text, const std::vector<std::string_view>& lines) {
+void CheckChecksum(std::string_view text) {
+  const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   if (text.back() != '\n') {
-    throw Fault{{lines.size(), "the line has no end: the replay is cut short"}};
+    throw Fault{{lineEnds + 1, "the line has no end: the replay is cut short"}};
   }
-  const std::string_view last = lines.back();
+  const std::string_view lines = text.substr(0, text.size() - 1);
+  const std::size_t lastEnd = lines.rfind('\n');
+  const std::string_view covered = lastEnd == std::string_view::npos ? std::string_view() : text.substr(0, lastEnd + 1);
+  const std::string_view last = lines.substr(covered.size());
   const std::string prefix = std::string(kCheckRecord) + " ";
   if (!last.starts_with(prefix)) {
-    throw Fault{{lines.size() + 1, "no checksum line: the replay is cut short"}};
+    throw Fault{{lineEnds + 1, "no checksum line: the replay is cut short"}};
   }
   const std::string_view digits = last.substr(prefix.size());
   if (digits.size() != kCheckDigits || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
-    throw Fault{{lines.size(), Reader::Quoted(digits) + " is not a checksum of 16 hexadecimal digits"}};
+    throw Fault{{lineEnds, Reader::Quoted(digits) + " is not a checksum of 16 hexadecimal digits"}};
   }
-  const std::string_view covered = text.substr(0, text.size() - last.size() - 1);
   if (digits != CheckDigits(covered)) {
-    throw Fault{{lines.size(), "the checksum does not match: the replay has been changed or damaged"}};
+    throw Fault{{lineEnds, "the checksum does not match: the replay has been changed or damaged"}};
   }
 }
 
@@ -314,9 +315,14 @@ void ReadProgram(Reader& r, Replay& replay) {
   }
 }
 
+// No more of a card than the plugin reads of one.
 void ReadCard(Reader& r, Replay& replay) {
-  while (r.NextRecord() == "card") replay.cardText += r.TakeText("card") + "\r\n";
-  if (r.NextRecord() == "card-end") replay.cardText += r.TakeText("card-end");
+  const auto keep = [&](std::string_view text) {
+    replay.cardText += text;
+    if (replay.cardText.size() > kCardBound.bytes) r.FaultHere("the card is " + TooLarge(kCardBound));
+  };
+  while (r.NextRecord() == "card") keep(r.TakeText("card") + "\r\n");
+  if (r.NextRecord() == "card-end") keep(r.TakeText("card-end"));
 }
 
 // The slots' names go into `texts`, fighter 1's 50 and then fighter 2's,
@@ -422,18 +428,17 @@ std::string ReplayText(const Bout& loaded, std::string_view cardText, std::uint6
 std::optional<ReplayFault> ReadReplay(std::string_view text, Replay& replay) {
   replay = Replay{};
   if (text.empty()) return ReplayFault{1, "the file is empty: not a replay"};
-  const std::vector<std::string_view> lines = SplitLines(text);
-  Reader r(lines);
+  Reader r(text);
   try {
     ReadFormat(r);
-    CheckChecksum(text, lines);
+    CheckChecksum(text);
     ReadProgram(r, replay);
     replay.seed = r.Whole(r.Take("seed"));
     ReadCard(r, replay);
     ReadMatch(r, replay);
     ReadKeys(r, replay);
     r.Take(kCheckRecord);
-    if (r.LineNumber() != lines.size()) r.FaultHere("a second checksum line before the last");
+    if (!r.AtEnd()) r.FaultHere("a second checksum line before the last");
   } catch (const Fault& f) {
     return f.fault;
   }
@@ -462,7 +467,7 @@ void RebuildLoadedMatch(Bout& b, const Replay& replay) {
   b.moveTexts = replay.match.moveTexts;
   b.refereeName = replay.match.refereeName;
   for (const SettingField& field : kSettingFields) b.*field.number = replay.match.*field.number;
-  SizeRoundTables(b);
+  CheckSettings(b, "the minutes record");
 }
 
 }  // namespace pugnora

@@ -1,8 +1,7 @@
 #include "driver/replay_run.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ostream>
+#include <utility>
 
 #include "driver/match_flow.h"
 #include "driver/recorded_run.h"
@@ -10,12 +9,22 @@
 
 namespace pugnora {
 
+std::string ReadReplayFile(const std::string& path, std::string& text) {
+  FileRead bytes = ReadWholeFile(path, kReplayBound);
+  if (!bytes) return bytes.cause;
+  text = std::move(*bytes);
+  return {};
+}
+
 std::string OpenReplay(const std::string& path, Replay& replay, Bout& bout) {
-  errno = 0;
-  const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return path + ": cannot be read" + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
-  if (const std::optional<ReplayFault> fault = ReadReplay(*text, replay)) {
-    return path + ": line " + std::to_string(fault->line) + ": " + fault->what;
+  std::string text;
+  if (std::string message = ReadReplayFile(path, text); !message.empty()) return message;
+  return OpenReplayText(path, text, replay, bout);
+}
+
+std::string OpenReplayText(const std::string& name, const std::string& text, Replay& replay, Bout& bout) {
+  if (const std::optional<ReplayFault> fault = ReadReplay(text, replay)) {
+    return name + ": line " + std::to_string(fault->line) + ": " + fault->what;
   }
   // A settings record that passed the checksum but asks for more rounds
   // than a bout can hold fails as the card would.
@@ -25,7 +34,7 @@ std::string OpenReplay(const std::string& path, Replay& replay, Bout& bout) {
   try {
     RebuildLoadedMatch(bout, replay);
   } catch (const ProgramEnd& end) {
-    message = path + ": line " + std::to_string(replay.settingsLine) + ": " + end.cause;
+    message = name + ": line " + std::to_string(replay.settingsLine) + ": " + end.cause;
   }
   bout.platform = nullptr;
   return message;
@@ -49,6 +58,14 @@ int FightReplay(Bout& bout, ReplayPlatform& platform, const std::string& path, s
   return 0;
 }
 
+int FightReplayTold(Bout& bout, ReplayPlatform& platform, const std::string& path, Transcript& transcript,
+                    std::string& message) {
+  platform.AttachTranscript(&transcript);
+  const int status = FightReplay(bout, platform, path, message);
+  platform.AttachTranscript(nullptr);
+  return status;
+}
+
 int PrintReplayTranscript(const std::string& path, std::ostream& out, std::string& message) {
   Replay replay;
   Bout bout;
@@ -56,10 +73,7 @@ int PrintReplayTranscript(const std::string& path, std::ostream& out, std::strin
   if (!message.empty()) return kExitBadReplay;
   ReplayPlatform platform(replay.keys, replay.seed);
   Transcript transcript;
-  platform.AttachTranscript(&transcript);
-  const int status = FightReplay(bout, platform, path, message);
-  platform.AttachTranscript(nullptr);
-  if (status != 0) return status;
+  if (const int status = FightReplayTold(bout, platform, path, transcript, message); status != 0) return status;
   return PrintTranscript(transcript.Text(), out, message);
 }
 

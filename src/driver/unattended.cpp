@@ -22,9 +22,13 @@ std::string UnattendedPlatform::WaitForKeyboard() {
   return UnattendedKey(bout_, acceptOvertime_);
 }
 
-std::optional<std::string> UnattendedPlatform::ReadFile(FileArea area, std::string_view name) {
+FileRead UnattendedPlatform::ReadFile(FileArea area, std::string_view name) {
   if (!useFiles_) return std::nullopt;
   return FilePlatform::ReadFile(area, name);
+}
+
+void UnattendedPlatform::LockFolder() {
+  if (useFiles_) FilePlatform::LockFolder();
 }
 
 void UnattendedPlatform::RemoveEarlierResult(std::string_view name) {

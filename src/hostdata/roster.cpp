@@ -1,6 +1,8 @@
 #include "hostdata/roster.h"
 
+#include <cerrno>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 namespace pugnora {
@@ -89,8 +91,8 @@ void LoadOffsets(Bout& b, const std::string& indexName, std::vector<float>& offs
 }  // namespace
 
 HostReader OpenHostFile(Bout& b, FileArea area, const std::string& name) {
-  auto bytes = b.platform->ReadFile(area, name);
-  if (!bytes) Fail(b, PathOf(area, name) + ": cannot be opened");
+  FileRead bytes = b.platform->ReadFile(area, name);
+  if (!bytes) Fail(b, !bytes.cause.empty() ? bytes.cause : PathOf(area, name) + ": " + std::generic_category().message(ENOENT));
   return HostReader(*b.platform, PathOf(area, name), std::move(*bytes));
 }
 

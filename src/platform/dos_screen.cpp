@@ -7,16 +7,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <system_error>
 
-#include "platform/file_platform.h"
+#include "platform/file_read.h"
 
 namespace pugnora {
 
 namespace {
 
 constexpr const char* kNewFrameFile = "PUGNORA.SCN";
+// pugnora.com sends at most 64 bytes of keys a file.
+constexpr FileBound kKeyFileBound = {4096, "keys of pugnora.com"};
 
 std::string Failure(const std::string& name, int error) {
   return name + ": " + std::generic_category().message(error);
@@ -116,15 +117,19 @@ std::string FrameWriter::Show(const TextScreen& screen) {
   return "";
 }
 
-std::string KeyReader::Next() {
+std::string KeyReader::Next(std::string& cause) {
   if (keys_.empty()) {
     // Every file that has come, in order: two can arrive between looks.
     for (;;) {
       const std::string path = folder_ + KeyFileName(sequence_);
-      const std::optional<std::string> bytes = ReadWholeFile(path);
-      if (!bytes) break;
+      if (::access(path.c_str(), F_OK) != 0) break;
+      const FileRead bytes = ReadWholeFile(path, kKeyFileBound);
       ::unlink(path.c_str());
       ++sequence_;
+      if (!bytes) {
+        cause = bytes.cause;
+        break;
+      }
       for (std::string& key : KeysOf(*bytes)) keys_.push_back(std::move(key));
     }
   }

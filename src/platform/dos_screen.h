@@ -61,8 +61,10 @@ class KeyReader {
  public:
   explicit KeyReader(std::string folder) : folder_(std::move(folder)) {}
 
-  // The next key, or "" when none has come; the key files read are removed.
-  std::string Next();
+  // The next key, or "" when none has come; the key files read are
+  // removed. A key file that cannot be read is removed all the same and
+  // `cause` says why.
+  std::string Next(std::string& cause);
 
  private:
   std::string folder_;

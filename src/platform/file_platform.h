@@ -11,19 +11,24 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_read.h"
+#include "platform/folder_lock.h"
 #include "platform/platform.h"
 
 namespace pugnora {
 
-// Finds `name` in `folder` (empty, or ending in '/'): as given, else by a
-// case-insensitive match (host folders copied from DOS often hold
-// upper-case names). Empty when absent.
+class PendingTemporary;
+
+// The path of `name` in `folder` (empty, or ending in '/'): as given when
+// the name is there, else the first entry matching it ignoring case (host
+// folders copied from DOS often hold upper-case names), else as given, so
+// that opening it names the file and why it is not there.
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name);
 // The names of the entries of `folder` that match `name` ignoring case;
 // none when the folder cannot be listed.
 std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name);
-// The whole content of the file at `path`, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// How much a file of `area` may hold: the plugin's folder holds the card.
+FileBound BoundOf(FileArea area);
 
 // The system calls the result files are written and removed with, one
 // member each, so that a test can make any one step fail. Each returns what
@@ -48,7 +53,8 @@ class FilePlatform : public Platform {
 
   ResultFileCalls calls = SystemFileCalls();
 
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  FileRead ReadFile(FileArea area, std::string_view name) override;
+  void LockFolder() override;
   void RemoveEarlierResult(std::string_view name) override;
   void WriteResultText(std::string_view name, std::string_view text) override;
   void CreateResultFile(std::string_view name) override;
@@ -59,12 +65,13 @@ class FilePlatform : public Platform {
   [[noreturn]] void FailWith(std::string_view name, int error);
   // All of `bytes`; 0, or the error that stopped it.
   int WriteAll(int fd, std::string_view bytes);
-  int CreateTemporaryFor(std::string_view name, std::string& path);
+  int CreateTemporaryFor(std::string_view name, PendingTemporary& temporary);
   void SyncFolder();
 
   std::string folder_;
   std::map<std::string, int, std::less<>> appending_;  // files written in steps, by name
   unsigned temporaries_ = 0;
+  FolderLock lock_;
 };
 
 // The plugin's writer of whole files in `folder` (empty, or ending in '/')

@@ -13,7 +13,7 @@ std::string AsFolder(std::string dir) {
 
 }  // namespace
 
-std::optional<std::string> ReadFromFolders(const HostFolders& folders, FileArea area, std::string_view name) {
+FileRead ReadFromFolders(const HostFolders& folders, FileArea area, std::string_view name) {
   std::string path;
   if (area == FileArea::HostData) {
     path = FindFileIgnoringCase(AsFolder(folders.dataDir), std::string(name));
@@ -23,8 +23,7 @@ std::optional<std::string> ReadFromFolders(const HostFolders& folders, FileArea 
     const std::string card = slash == std::string::npos ? folders.cardPath : folders.cardPath.substr(slash + 1);
     path = FindFileIgnoringCase(folder, name == kCardFile ? card : std::string(name));
   }
-  if (path.empty()) return std::nullopt;
-  return ReadWholeFile(path);
+  return ReadWholeFile(path, BoundOf(area));
 }
 
 }  // namespace pugnora

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/bout_log.h"
+#include "platform/file_read.h"
 #include "platform/random_source.h"
 #include "platform/text_screen.h"
 #include "platform/transcript.h"
@@ -73,16 +74,23 @@ class Platform {
   // platform for each costs more than the draw itself.
   RandomGenerator* generator = nullptr;
 
-  // The whole content of a file, or nothing when it cannot be opened.
-  virtual std::optional<std::string> ReadFile(FileArea area, std::string_view name) = 0;
+  // The whole content of a file, or nothing, with the cause when there is
+  // one.
+  virtual FileRead ReadFile(FileArea area, std::string_view name) = 0;
   // Result files are written in the plugin's folder with CR LF line ends;
   // a failure at any step goes to Fail, naming the file and the system's
   // reason.
   //
+  // Makes this run the only one in the plugin's folder until the platform
+  // is gone: a folder that another run holds is a failure, naming that run.
+  // Called before anything in the folder is removed; a platform without a
+  // folder of its own has nothing to hold.
+  virtual void LockFolder() {}
   // Removes what an earlier run left under `name`, matched ignoring case as
   // every host file is: files, and links (never what they point to), but
-  // not a folder or anything else. Called for every result name before the
-  // run can fail, so that a failed run leaves none of them behind.
+  // not a folder or anything else, and the temporary files an interrupted
+  // write of it left. Called for every result name before the run can fail,
+  // so that a failed run leaves none of them behind.
   virtual void RemoveEarlierResult(std::string_view name) = 0;
   // Writes a file whole: it appears under its name complete, replacing any
   // earlier one, or not at all. `text` is its every byte.

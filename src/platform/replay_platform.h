@@ -28,7 +28,7 @@ class ReplayPlatform : public ResultlessPlatform {
 
   void Pause(float steps) override;
   float RandomFraction() override { return random_.Fraction(); }
-  std::optional<std::string> ReadFile(FileArea, std::string_view) override { return std::nullopt; }
+  FileRead ReadFile(FileArea, std::string_view) override { return std::nullopt; }
 
   // Empty when the bout made exactly the recorded polls and waits, and so
   // took every recorded key; otherwise why it is not the recorded bout.

@@ -3,8 +3,8 @@
 namespace pugnora {
 
 void PauseOn(Terminal& terminal, const TextScreen& screen, float steps) {
-  const long micros = PauseMicroseconds(steps);
-  if (micros > 0) terminal.Sleep(screen, micros);
+  const double micros = PauseMicroseconds(steps);
+  if (micros > 0) terminal.Sleep(screen, static_cast<long>(micros));
 }
 
 }  // namespace pugnora

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/file_platform.h"
-#include "platform/pause_steps.h"
+#include "platform/pause_length.h"
 #include "platform/random_source.h"
 #include "platform/replay_platform.h"
 #include "platform/terminal.h"

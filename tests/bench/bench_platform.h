@@ -22,7 +22,7 @@ class BenchPlatform : public ResultlessPlatform {
   std::string WaitForKeyboard() override { return "o"; }
   void Pause(float) override {}
   float RandomFraction() override { return 0.5f; }
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override {
+  FileRead ReadFile(FileArea area, std::string_view name) override {
     auto& files = area == FileArea::HostData ? dataFiles : pluginFiles;
     auto it = files.find(name);
     if (it == files.end()) return std::nullopt;

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
       screen.Write(std::string(1, static_cast<char>('A' + i % 26)));
       const Clock::time_point sent = Clock::now();
       if (const std::string cause = frames.Show(screen); !cause.empty()) throw ProgramEnd{1, cause};
-      while (keys.Next().empty()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+      std::string cause;
+      while (keys.Next(cause).empty() && cause.empty()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+      if (!cause.empty()) throw ProgramEnd{1, cause};
       trips.push_back(Milliseconds(Clock::now() - sent));
     }
     answers.WriteResultText(kAnswerFile, AnswerText(id, {true, ""}));

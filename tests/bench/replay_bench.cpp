@@ -24,7 +24,7 @@ namespace {
 class ExampleFiles : public UnattendedPlatform {
  public:
   explicit ExampleFiles(const Bout& b) : UnattendedPlatform(b, 0, false, false) {}
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override {
+  FileRead ReadFile(FileArea area, std::string_view name) override {
     return ReadFromFolders(Folders(), area, name);
   }
   static HostFolders Folders() {

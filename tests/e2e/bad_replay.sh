@@ -14,6 +14,7 @@ head -n $((lines - 1)) "$good" > "$WORK/bad/nocheck"
 sed 's/^name Dusty Kovac$/name Dusty Kovic/' "$good" > "$WORK/bad/changed"
 sed '1s/.*/pugnora-replay 9/' "$good" > "$WORK/bad/format"
 : > "$WORK/bad/empty"
+mkdir "$WORK/bad/folder"
 cmp -s "$good" "$WORK/bad/changed" && fail "the name was not changed"
 cut_line=$(($(head -c 200 "$good" | wc -l) + 1))
 name_line=$(grep -n '^name Dusty Kovac$' "$good" | cut -d: -f1)
@@ -23,7 +24,8 @@ cases=(
   "changed|line $lines: the checksum does not match: the replay has been changed or damaged"
   "format|line 1: format version '9' is not one this program reads (it reads 1)"
   "empty|line 1: the file is empty: not a replay"
-  "missing|cannot be read: No such file or directory"
+  "missing|No such file or directory"
+  "folder|Is a directory"
 )
 [ "$name_line" -gt 0 ] || fail "no name line"
 
@@ -33,17 +35,20 @@ before=$(snapshot)
 for case in "${cases[@]}"; do
   name=${case%%|*}
   expected="pugnora: $WORK/bad/$name: ${case#*|}"
-  # Without a terminal, for the transcript and for the screen alike.
-  for transcript in yes no; do
+  # Without a terminal, for the transcript, the screen and the web page alike.
+  for mode in transcript screen page page-on-stdout; do
     status=0
-    if [ "$transcript" = yes ]; then
-      "$PUGNORA" --replay "$WORK/bad/$name" --transcript < /dev/null > "$WORK/out" 2> "$WORK/err" || status=$?
-    else
-      "$PUGNORA" --replay "$WORK/bad/$name" < /dev/null > "$WORK/out" 2> "$WORK/err" || status=$?
-    fi
-    [ "$status" = 2 ] || fail "$name (transcript $transcript): status $status"
-    [ "$(cat "$WORK/err")" = "$expected" ] || fail "$name (transcript $transcript): $(cat "$WORK/err")"
-    [ ! -s "$WORK/out" ] || fail "$name (transcript $transcript) printed $(cat "$WORK/out")"
+    case $mode in
+      transcript) options=(--transcript) ;;
+      screen) options=() ;;
+      page) options=(--html "$WORK/page.html") ;;
+      page-on-stdout) options=(--html -) ;;
+    esac
+    "$PUGNORA" --replay "$WORK/bad/$name" "${options[@]}" < /dev/null > "$WORK/out" 2> "$WORK/err" || status=$?
+    [ "$status" = 2 ] || fail "$name ($mode): status $status"
+    [ "$(cat "$WORK/err")" = "$expected" ] || fail "$name ($mode): $(cat "$WORK/err")"
+    [ ! -s "$WORK/out" ] || fail "$name ($mode) printed $(cat "$WORK/out")"
+    [ ! -e "$WORK/page.html" ] || fail "$name ($mode) wrote the page"
   done
 done
 # On the terminal: nothing drawn, the settings and modes as they were.

@@ -248,6 +248,19 @@ expect_replay_of() {
     fail "--replay --transcript of $name failed"
   cmp -s "$WORK/$name.txt" "$WORK/plugin/pugnora.txt" || fail "the replay's transcript of $name is not pugnora.txt"
   [ -z "$(ls -A "$ELSEWHERE")" ] || fail "the replay's transcript wrote $(ls -A "$ELSEWHERE")"
+  keep_replay_of "$name"
+}
+
+# With PUGNORA_E2E_KEEP set, the replay of NAME and the screens of its
+# replay on the terminal are kept in PUGNORA_E2E_KEEP/E2E_NAME, for the
+# tests of other views of the same bout.
+keep_replay_of() {
+  [ -n "${PUGNORA_E2E_KEEP:-}" ] || return 0
+  local kept=$PUGNORA_E2E_KEEP/$E2E_NAME
+  rm -rf "$kept"
+  mkdir -p "$kept"
+  cp "$WORK/$1.replay" "$kept/bout.replay"
+  cp -r "$WORK/screens/$1.again" "$kept/screens"
 }
 
 # The first seed from 1 on whose bout, fought by --transcript in a scratch

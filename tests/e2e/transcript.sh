@@ -79,7 +79,7 @@ copy_examples
 rm "$WORK/data/moves.dat"
 transcript_run "$WORK/plugin" --seed 11
 [ "$(cat "$WORK/t.status")" = 1 ] || fail "a missing host file ended with status $(cat "$WORK/t.status")"
-[ "$(cat "$WORK/t.err")" = "pugnora: ../data/moves.dat: cannot be opened" ] ||
+[ "$(cat "$WORK/t.err")" = "pugnora: ../data/moves.dat: No such file or directory" ] ||
   fail "standard error holds: $(cat "$WORK/t.err")"
 [ ! -s "$WORK/t.out" ] || fail "a failed run printed a transcript"
 [ "$(plugin_folder)" = card.cnf ] || fail "a failed run left $(plugin_folder)"

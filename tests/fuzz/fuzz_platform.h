@@ -64,7 +64,7 @@ class FuzzPlatform : public Platform {
     return random_.Fraction();
   }
 
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override {
+  FileRead ReadFile(FileArea area, std::string_view name) override {
     const bool inPluginFolder = name == kFiles[0];
     if ((area == FileArea::Plugin) != inPluginFolder) return std::nullopt;
     auto it = files_.find(name);

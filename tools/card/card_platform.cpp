@@ -8,14 +8,14 @@ CardPlatform::CardPlatform(std::string dataDir) : ResultlessPlatform(true) { fol
 
 float CardPlatform::RandomFraction() { Fail("the card tool drew a random number, which no reading of a card does"); }
 
-std::optional<std::string> CardPlatform::ReadFile(FileArea area, std::string_view name) {
+FileRead CardPlatform::ReadFile(FileArea area, std::string_view name) {
   if (area == FileArea::Plugin) return name == kCardFile ? card_ : std::nullopt;
   auto it = data_.find(name);
   if (it == data_.end()) it = data_.emplace(std::string(name), ReadFromFolders(folders_, area, name)).first;
   return it->second;
 }
 
-std::optional<std::string> ReadCardFile(const HostFolders& folders) {
+FileRead ReadCardFile(const HostFolders& folders) {
   return ReadFromFolders(folders, FileArea::Plugin, kCardFile);
 }
 

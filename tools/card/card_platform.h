@@ -4,7 +4,6 @@
 // kept, a screen that draws so that the plugin's own texts can be read back
 // from it, no keys, no draws, no result files and no version box.
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,8 @@ class CardPlatform : public ResultlessPlatform {
   explicit CardPlatform(std::string dataDir);
 
   // The card the plugin reads as card.cnf; nothing: there is none.
-  void SetCard(std::optional<std::string> bytes) { card_ = std::move(bytes); }
-  const std::optional<std::string>& Card() const { return card_; }
+  void SetCard(FileRead bytes) { card_ = std::move(bytes); }
+  const FileRead& Card() const { return card_; }
 
   std::string PollKeyboard() override { return {}; }
   std::string WaitForKeyboard() override { return " "; }
@@ -27,18 +26,18 @@ class CardPlatform : public ResultlessPlatform {
   // The plugin's loading draws nothing; a draw is a fault of the tool.
   float RandomFraction() override;
 
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  FileRead ReadFile(FileArea area, std::string_view name) override;
   // Failures end the reading at once with their cause.
   void InstallFailureHandler(std::function<void()>) override {}
 
  private:
   HostFolders folders_;
-  std::optional<std::string> card_;
-  std::map<std::string, std::optional<std::string>, std::less<>> data_;
+  FileRead card_;
+  std::map<std::string, FileRead, std::less<>> data_;
 };
 
 // The card file named by `folders`, found the way the plugin's programs find
-// it; nothing when it cannot be read.
-std::optional<std::string> ReadCardFile(const HostFolders& folders);
+// it; nothing when it cannot be read, with the cause.
+FileRead ReadCardFile(const HostFolders& folders);
 
 }  // namespace pugnora::card

@@ -190,6 +190,18 @@ int Roster(const Options& o, const Output& io) {
   return kExitOk;
 }
 
+// Standard input held to the bound a file of JSON is, so that an endless
+// stream cannot fill the memory.
+bool ReadBounded(std::istream& in, std::string& text) {
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (text.size() + got > kCardJsonBound.bytes) return false;
+    text.append(chunk, got);
+  }
+  return true;
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   return std::filesystem::equivalent(a, b, ec);
@@ -203,12 +215,10 @@ int Make(const Options& o, std::istream& in, const Output& io) {
   }
   std::string text;
   if (fromInput) {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ReadBounded(in, text)) return io.Error(source + ": " + TooLarge(kCardJsonBound));
   } else {
-    std::error_code ec;
-    if (std::filesystem::is_directory(o.jsonFile, ec)) return io.Error("cannot read " + o.jsonFile + ": it is a folder");
-    std::optional<std::string> file = ReadWholeFile(o.jsonFile);
-    if (!file) return io.Error("cannot read " + o.jsonFile + ": " + std::strerror(errno));
+    FileRead file = ReadWholeFile(o.jsonFile, kCardJsonBound);
+    if (!file) return io.Error("cannot read " + file.cause);
     text = std::move(*file);
   }
   std::string bytes;

@@ -1,12 +1,5 @@
 #include "making.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "card_json.h"
@@ -15,6 +8,7 @@
 #include "driver/match_flow.h"
 #include "hostdata/match_card.h"
 #include "hostdata/roster.h"
+#include "platform/output_file.h"
 
 namespace pugnora::card {
 
@@ -124,19 +118,6 @@ void CheckRosterNames(const CardRequest& request, const CardReading& reading, Ho
   }
 }
 
-[[noreturn]] void CannotWrite(const std::string& path, const std::string& what) {
-  throw CardError("cannot write " + path + ": " + what);
-}
-
-// The permissions of the file being replaced, or those a new file gets.
-mode_t ModeFor(const std::string& path) {
-  struct stat old {};
-  if (stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 std::string MakeCard(const CardRequest& request, CardPlatform& platform, HostIndex& host) {
@@ -157,37 +138,7 @@ std::string MakeCard(const CardRequest& request, CardPlatform& platform, HostInd
 }
 
 void WriteWhole(const std::string& path, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) CannotWrite(path, "it is a folder");
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const std::string name = target.filename().string();
-  std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) CannotWrite(path, std::strerror(errno));
-  auto fail = [&](const std::string& what) {
-    close(fd);
-    unlink(temporary.c_str());
-    CannotWrite(path, what);
-  };
-  if (fchmod(fd, ModeFor(path)) != 0) fail(std::strerror(errno));
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail(std::strerror(errno));
-    done += static_cast<std::size_t>(n);
-  }
-  if (fsync(fd) != 0) fail(std::strerror(errno));
-  if (close(fd) != 0) {
-    unlink(temporary.c_str());
-    CannotWrite(path, std::strerror(errno));
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string what = std::strerror(errno);
-    unlink(temporary.c_str());
-    CannotWrite(path, what);
-  }
+  if (const std::string cause = WriteOutputFile(path, bytes); !cause.empty()) throw CardError("cannot write " + cause);
 }
 
 }  // namespace pugnora::card

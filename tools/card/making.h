@@ -17,10 +17,10 @@ namespace pugnora::card {
 // CardError.
 std::string MakeCard(const CardRequest& request, CardPlatform& platform, HostIndex& host);
 
-// Writes `bytes` to `path` whole: into a new file in the same folder, then
-// renamed over `path`, so that a reader never sees half a card and a failed
-// write leaves the old file as it was. The new file keeps the old one's
-// permissions. A failure is a CardError.
+// Writes `bytes` to `path` as WriteOutputFile does: a file or a new name
+// replaced whole, with the old file's permissions, so that a reader never
+// sees half a card and a failed write leaves the old file as it was; a link
+// followed; a device or FIFO written into. A failure is a CardError.
 void WriteWhole(const std::string& path, const std::string& bytes);
 
 }  // namespace pugnora::card

@@ -20,7 +20,7 @@ std::string HeadlessPlatform::WaitForKeyboard() {
   return bout_ != nullptr ? UnattendedKey(*bout_, acceptOvertime_) : " ";
 }
 
-std::optional<std::string> HeadlessPlatform::ReadFile(FileArea area, std::string_view name) {
+FileRead HeadlessPlatform::ReadFile(FileArea area, std::string_view name) {
   return ReadFromFolders(folders_, area, name);
 }
 

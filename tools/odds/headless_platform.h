@@ -24,7 +24,7 @@ class HeadlessPlatform : public ResultlessPlatform {
   void Pause(float) override {}
   float RandomFraction() override { return random_.Fraction(); }
 
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  FileRead ReadFile(FileArea area, std::string_view name) override;
   // No version box: a failure ends the bout at once with its cause.
   void InstallFailureHandler(std::function<void()>) override {}
 

@@ -50,8 +50,8 @@ DigestingPlatform::~DigestingPlatform() = default;
 
 // Each read as its area, name, whether it was found and its length before
 // its bytes, so that no two sequences of reads run together the same way.
-std::optional<std::string> DigestingPlatform::ReadFile(FileArea area, std::string_view name) {
-  std::optional<std::string> bytes = HeadlessPlatform::ReadFile(area, name);
+FileRead DigestingPlatform::ReadFile(FileArea area, std::string_view name) {
+  FileRead bytes = HeadlessPlatform::ReadFile(area, name);
   std::string head(1, area == FileArea::Plugin ? 'p' : 'd');
   AppendNumber(head, name.size(), 8);
   head += name;

@@ -18,7 +18,7 @@ class DigestingPlatform : public HeadlessPlatform {
   explicit DigestingPlatform(HostFolders folders);
   ~DigestingPlatform() override;
 
-  std::optional<std::string> ReadFile(FileArea area, std::string_view name) override;
+  FileRead ReadFile(FileArea area, std::string_view name) override;
 
   // The digest of the files read so far: 32 hexadecimal digits.
   std::string FilesDigest() const;

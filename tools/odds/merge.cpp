@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "driver/command_line.h"
-#include "platform/file_platform.h"
+#include "platform/file_read.h"
 #include "sweep.h"
 
 namespace pugnora::odds {
@@ -570,8 +570,8 @@ SweepReport MergeSweeps(const std::vector<std::string>& paths, const std::vector
 }
 
 std::string ReadFileText(const std::string& path) {
-  std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) throw Refused(path + ": cannot be read");
+  FileRead text = ReadWholeFile(path, kShardBound);
+  if (!text) throw Refused(text.cause);
   return std::move(*text);
 }
 

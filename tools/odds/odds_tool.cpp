@@ -1,17 +1,17 @@
 #include "odds_tool.h"
 
-#include <filesystem>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include "driver/recorded_run.h"
+#include "driver/replay_page.h"
 #include "hostdata/match_card.h"
 #include "match_digest.h"
 #include "merge.h"
 #include "options.h"
-#include "platform/file_platform.h"
 #include "platform/host_folders.h"
+#include "platform/output_file.h"
 #include "platform/random_source.h"
 #include "platform/shown_text.h"
 #include "report.h"
@@ -198,22 +198,18 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
   return kExitOk;
 }
 
-// Writes `text` whole at `path` as the plugin writes its result files:
-// under a temporary name in the same folder, then renamed over it. The
-// cause of a failure, naming the path, or empty.
-std::string WriteWholeFile(const std::string& path, const std::string& text) {
-  const std::filesystem::path target(path);
-  std::error_code ignored;
-  if (!target.has_filename() || std::filesystem::is_directory(target, ignored)) return path + ": names a folder";
-  std::string folder = target.parent_path().string();
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  FileWriter files(folder);
-  try {
-    files.WriteResultText(target.filename().string(), text);
-  } catch (const ProgramEnd& end) {
-    return folder + end.cause;
+// The page of bout `number` from its replay, read back as pugnora --replay
+// reads it.
+int WritePage(const std::string& path, const std::string& replay, std::uint64_t number, std::ostream& out,
+              std::ostream& err) {
+  std::string page;
+  std::string cause;
+  if (MakeReplayPage("bout " + std::to_string(number), replay, page, cause) == 0) {
+    cause = WriteOutputFileOrStream(path, page, out, "the page");
+    if (cause.empty()) return kExitOk;
   }
-  return {};
+  err << kProgram << "--html: " << cause << '\n';
+  return kExitHostData;
 }
 
 // --bout K: bout K of the run the options describe, with the draws it has
@@ -234,14 +230,15 @@ int TellOneBout(const Options& options, std::ostream& out, std::ostream& err, co
     return kExitHostData;
   }
   if (!options.replayPath.empty()) {
-    const std::string failure = WriteWholeFile(options.replayPath, bout.replay);
+    const std::string failure = WriteOutputFile(options.replayPath, bout.replay);
     if (!failure.empty()) {
       ErrorLine(err, console, "--replay: " + failure);
       return kExitHostData;
     }
   }
-  // Standard output holds the transcript alone.
+  // Standard output holds the transcript or the page alone.
   if (!options.seedGiven) err << kProgram << "seed " << seed << "; --seed " << seed << " fights this bout again\n";
+  if (!options.pagePath.empty()) return WritePage(options.pagePath, bout.replay, number, out, err);
   std::string cause;
   if (PrintTranscript(bout.transcript, out, cause) == 0) return kExitOk;
   err << kProgram << cause << '\n';

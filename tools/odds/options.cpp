@@ -66,6 +66,7 @@ std::string CheckTogether(const CLI::App& app, const Options& options) {
     }
   }
   if (!options.replayPath.empty() && !options.bout) return "--replay goes only with --bout";
+  if (!options.pagePath.empty() && !options.bout) return "--html goes only with --bout";
   if (options.sweep && options.whatIf.Gives(options.sweep->setting)) {
     return "--sweep " + SweepOptionName(options.sweep->setting) + " and " + OptionOf(options.sweep->setting) +
            " both give the setting; give one";
@@ -102,6 +103,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }));
   AddWholeNumber(app, "--bout", "K", 1, kMaxBoutNumber, [&options](std::uint64_t k) { options.bout = k; });
   AddText(app, "--replay", "FILE", "a file", options.replayPath);
+  AddText(app, "--html", "PAGE", "a file, or - for standard output", options.pagePath);
   app.add_option("--merge", options.mergeFiles)
       ->type_name("FILE...")
       ->expected(1, std::numeric_limits<int>::max())
@@ -114,7 +116,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
   return R"(Usage: pugnora-odds [options]
-       pugnora-odds --bout K [--replay FILE] [options]
+       pugnora-odds --bout K [--replay FILE] [--html PAGE] [options]
        pugnora-odds --merge FILE... [--json]
 
 Fights the bout of a match card many times over with the plugin's own
@@ -162,6 +164,9 @@ Options:
                      --threads, --json or --sweep
   --replay FILE      with --bout: also write that bout's replay to FILE,
                      which pugnora --replay FILE shows on screen
+  --html PAGE        with --bout: write that bout as one web page that
+                     plays it in any browser to PAGE (- for standard
+                     output) instead of printing its transcript
   -h, --help         print this help and exit
   --version          print the version and exit
 

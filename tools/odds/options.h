@@ -26,6 +26,7 @@ struct Options {
   std::vector<std::string> mergeFiles;  // given: merge these instead of fighting
   std::optional<std::uint64_t> bout;    // given: fight only this bout of the run and tell it
   std::string replayPath;               // given: write that bout's replay here
+  std::string pagePath;                 // given: write that bout's web page here ("-": stdout), not its transcript
   StandardFlags flags;  // --help, --version
 };
 

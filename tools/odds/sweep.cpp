@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "driver/command_line.h"
+#include "platform/nearest_names.h"
 
 namespace pugnora::odds {
 
@@ -47,36 +49,16 @@ std::string ReadPart(std::string_view text, const char* part, const std::string&
   return {};
 }
 
-// The edit distance between two names: letters added, removed or changed.
-std::size_t Distance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
 // The refusal of a name no setting of a sweep has, with the nearest one
 // when it is near enough to be a slip.
 std::string UnknownName(const std::string& name) {
-  std::string nearest;
-  std::size_t best = 3;  // more edits than this and the name was meant as another
-  for (const Setting s : kSweepable) {
-    const std::size_t distance = Distance(name, SweepOptionName(s));
-    if (distance < best) {
-      best = distance;
-      nearest = SweepOptionName(s);
-    }
-  }
+  std::vector<std::string> names;
+  for (const Setting s : kSweepable) names.push_back(SweepOptionName(s));
+  std::vector<std::string> nearest = NearestNames(names, name, 1);
+  // more than two edits and the name was meant as another
+  if (!nearest.empty() && EditDistance(nearest.front(), name) > 2) nearest.clear();
   const std::string unknown = "no setting " + Quoted(name) + " to sweep; ";
-  return unknown + (nearest.empty() ? "NAME is rounds, minutes or knockdown-limit" : "did you mean " + Quoted(nearest) + "?");
+  return unknown + (nearest.empty() ? "NAME is rounds, minutes or knockdown-limit" : "did you mean " + Quoted(nearest.front()) + "?");
 }
 
 std::string Digits(std::uint64_t units, unsigned decimals) {

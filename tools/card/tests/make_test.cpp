@@ -216,7 +216,7 @@ TEST(Make, AHostThePluginRefusesIsAFaultOfMake) {
   const std::string missing = (folder.Root() / "nowhere").string();
   const testing::ToolRun run = testing::RunTool({"make", "-", "--data", missing, "-o", "-"}, "{}");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "pugnora-card: ../data/plgcvrs.dat: cannot be opened (data " + missing + ")\n");
+  EXPECT_EQ(run.err, "pugnora-card: " + missing + "/plgcvrs.dat: No such file or directory (data " + missing + ")\n");
 }
 
 TEST(Make, TheCardReplacesTheOldOneWholeAndKeepsItsPermissions) {
@@ -251,7 +251,7 @@ TEST(Make, ACardThatCannotBeWrittenLeavesNothing) {
   };
   const Case cases[] = {
       {folder.Root() / "nowhere" / "card.cnf", "No such file or directory"},
-      {inFolder, "it is a folder"},
+      {inFolder, "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output.string());
@@ -297,7 +297,7 @@ TEST(Make, AJsonFileThatCannotBeReadIsNamed) {
   };
   const Case cases[] = {
       {(folder.Root() / "none.json").string(), "No such file or directory"},
-      {folder.Plugin().string(), "it is a folder"},
+      {folder.Plugin().string(), "Is a directory"},
   };
   for (const Case& c : cases) {
     const testing::ToolRun run = testing::RunTool({"make", c.json, "--data", folder.DataDir(), "-o", "-"});

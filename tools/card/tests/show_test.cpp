@@ -220,7 +220,7 @@ TEST(Show, AMissingCardIsTheCardTheCauseNames) {
   const std::string card = (folder.Root() / "nowhere" / "card.cnf").string();
   const testing::ToolRun run = testing::RunTool({"show", "--card", card, "--data", folder.DataDir()});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "pugnora-card: card.cnf: cannot be opened (card " + card + ", data " + folder.DataDir() + ")\n");
+  EXPECT_EQ(run.err, "pugnora-card: " + card + ": No such file or directory (card " + card + ", data " + folder.DataDir() + ")\n");
 }
 
 }  // namespace

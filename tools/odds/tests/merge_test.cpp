@@ -284,7 +284,7 @@ TEST(Merge, FilesThatAreNotShardsOfOneRunAreRefused) {
       {{sweep, sweepSeed}, "rounds 1: " + sweep + and_ + sweepSeed + " have different seeds (1 and 2)"},
       {{a, notJson}, notJson + ": not the JSON of a run or a sweep: not JSON (a syntax error at byte "},
       {{a, extraKey}, extraKey + ": not the JSON of a run or a sweep: unknown key \"lastBouts\""},
-      {{a, missing}, missing + ": cannot be read"},
+      {{a, missing}, missing + ": No such file or directory"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--merge"};

@@ -28,13 +28,13 @@ TEST(OddsTool, AMissingCardEndsWithStatusOne) {
   HostFolder folder;
   const std::string card = folder.Root().string() + "/nowhere/card.cnf";
   const ToolRun run = RunTool({"--card", card, "--data", folder.DataDir(), "--bouts", "3"});
-  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: card.cnf: cannot be opened (card " + card);
+  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: " + card + ": No such file or directory (card " + card);
 }
 
 TEST(OddsTool, AMissingDataFolderEndsWithStatusOne) {
   HostFolder folder;
   const ToolRun run = RunTool({"--card", folder.CardPath(), "--data", folder.DataDir() + "/missing", "--bouts", "3"});
-  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: ../data/plgcvrs.dat: cannot be opened");
+  ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: " + folder.DataDir() + "/missing/plgcvrs.dat: No such file or directory");
 }
 
 TEST(OddsTool, AnOldHostIsRefusedWithoutTheVersionBox) {

@@ -323,7 +323,7 @@ TEST(ToldBouts, TheirReplaysPlayBackInThePluginToTheSameText) {
       if (ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime == c.overtime) break;
     }
     ASSERT_EQ(ReadOutcome(told.out, {"Alpha", "Bravo"}).overtime, c.overtime);
-    EXPECT_EQ(ReadWholeFile(path).value_or("").rfind("pugnora-replay 1\n", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(path, kReplayBound).value_or("").rfind("pugnora-replay 1\n", 0), 0u);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(replays)) left.push_back(entry.path().string());
     EXPECT_EQ(left, std::vector<std::string>{path});  // no temporary file left beside it
@@ -332,6 +332,43 @@ TEST(ToldBouts, TheirReplaysPlayBackInThePluginToTheSameText) {
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.out, told.out) << c.run.back();
   }
+}
+
+// --html: the bout's page instead of its transcript, the same page the
+// plugin makes of the bout's replay, on standard output for "-"; the
+// sample card's bouts (three one-minute rounds) stay within 300 KB.
+TEST(ToldBouts, TheirPagesAreThoseThePluginMakesOfTheirReplays) {
+  const std::string examples = PUGNORA_EXAMPLES_DIR;
+  const std::vector<std::string> run = {"--card", examples + "/plugin/card.cnf", "--data", examples + "/data",
+                                        "--seed", "7"};
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pugnora-odds-page-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  const std::string replay = (folder / "bout.replay").string();
+  const std::string page = (folder / "bout.html").string();
+  for (const std::string bout : {"1", "556"}) {
+    std::vector<std::string> args = run;
+    args.insert(args.end(), {"--bout", bout, "--replay", replay, "--html", "-"});
+    const ToolRun onOutput = RunTool(args);
+    ASSERT_EQ(onOutput.status, kExitOk) << onOutput.err;
+    EXPECT_EQ(onOutput.out.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_LE(onOutput.out.size(), 300u * 1024) << "bout " << bout;
+    args.back() = page;
+    const ToolRun toFile = RunTool(args);
+    ASSERT_EQ(toFile.status, kExitOk) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadWholeFile(page, kReplayBound).value_or(""), onOutput.out);
+    const Command plugin = RunCommand(std::string(PUGNORA_BINARY) + " --replay '" + replay + "' --html -");
+    EXPECT_EQ(plugin.status, 0);
+    EXPECT_EQ(plugin.out, onOutput.out) << "bout " << bout;
+  }
+  std::vector<std::string> args = run;
+  args.insert(args.end(), {"--bout", "1", "--html", (folder / "nowhere" / "bout.html").string()});
+  ExpectOneErrorLine(RunTool(args), kExitHostData, "pugnora-odds: --html: " + (folder / "nowhere").string() + "/bout.html: ");
+  args = run;
+  args.insert(args.end(), {"--html", page});
+  ExpectOneErrorLine(RunTool(args), kExitOptions, "pugnora-odds: --html goes only with --bout (see --help)");
+  std::filesystem::remove_all(folder);
 }
 
 // Each failure is one line on standard error, nothing on standard output,
@@ -352,7 +389,7 @@ TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
   } cases[] = {
       {{"--card", root + "/nowhere/card.cnf", "--data", folder.DataDir(), "--bout", "4", "--replay", replay},
        kExitHostData,
-       "pugnora-odds: card.cnf: cannot be opened (card " + root + "/nowhere/card.cnf",
+       "pugnora-odds: " + root + "/nowhere/card.cnf: No such file or directory (card " + root + "/nowhere/card.cnf",
        replay},
       {On(faultyFolder, {"--seed", "9", "--bout", "4", "--replay", replay}), kExitHostData,
        "pugnora-odds: bout 4: card.cnf: fighter 2 (Bravo) has no start health", replay},
@@ -363,9 +400,9 @@ TEST(ToldBouts, FailuresSayOneLineAndWriteNoReplay) {
        "pugnora-odds: --replay: " + root + "/nowhere/bout.replay: No such file or directory\n",
        root + "/nowhere/bout.replay"},
       {On(folder, {"--seed", "9", "--bout", "4", "--replay", root + "/plugin/"}), kExitHostData,
-       "pugnora-odds: --replay: " + root + "/plugin/: names a folder\n", root + "/plugin/.replay"},
+       "pugnora-odds: --replay: " + root + "/plugin/: Is a directory\n", root + "/plugin/.replay"},
       {On(folder, {"--seed", "9", "--bout", "4", "--replay", root + "/plugin"}), kExitHostData,
-       "pugnora-odds: --replay: " + root + "/plugin: names a folder\n", root + "/plugin/.replay"},
+       "pugnora-odds: --replay: " + root + "/plugin: Is a directory\n", root + "/plugin/.replay"},
       {On(folder, {"--seed", "9", "--bout", "4", "--rounds", "10000", "--replay", replay}), kExitOptions,
        "pugnora-odds: --rounds 10000: the plugin refuses it", replay},
       {On(folder, {"--bout", "0", "--replay", replay}), kExitOptions, "pugnora-odds: --bout: takes a whole number",
