@@ -271,18 +271,10 @@ send_keys:
 
 ; name_keys for the file numbered key_sequence.
 name_key_file:
-        mov ax, [key_sequence]
+        movzx eax, word [key_sequence]
         mov di, name_keys + 7
         mov cx, 4
-.digit:
-        mov bx, ax
-        and bx, 0Fh
-        mov dl, [hex_digits + bx]
-        mov [di], dl
-        dec di
-        shr ax, 4
-        loop .digit
-        ret
+        jmp put_hex
 
 ; The frame file, when whole and new, copied to video memory and the
 ; cursor placed.
@@ -427,14 +419,16 @@ make_request_id:
         pop es
         mov di, request_id + 7
         mov cx, 8
-.digit:
+        ; falls through
+; The CX last hex digits of EAX, written backwards from DI.
+put_hex:
         mov bl, al
         and bx, 0Fh
         mov dl, [hex_digits + bx]
         mov [di], dl
         dec di
         shr eax, 4
-        loop .digit
+        loop put_hex
         ret
 
 ; The request written whole under a name of its own, then renamed: the

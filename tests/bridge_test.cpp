@@ -52,12 +52,7 @@ class BridgeFolder : public ::testing::Test {
   void Request(const std::string& id) { WriteBytes(Path(kRequestFile), RequestText(id)); }
   std::string Answer() const { return ReadBytes(Path(kAnswerFile)); }
   // The names in the folder other than the host's installation.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(host.Plugin())) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return testing::NamesIn(host.Plugin()); }
 
   HostFolder host;
   RecordingSide recording;

@@ -30,12 +30,7 @@ class DosScreenFolder : public ::testing::Test {
   std::string Folder() const { return host.Plugin().string() + "/"; }
   fs::path Path(const std::string& name) const { return host.Plugin() / name; }
   std::string Frame() const { return ReadBytes(Path(kFrameFile)); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(host.Plugin())) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return testing::NamesIn(host.Plugin()); }
   std::vector<std::string> AllKeys(KeyReader& reader) {
     std::vector<std::string> keys;
     std::string cause;

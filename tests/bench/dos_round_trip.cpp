@@ -2,7 +2,7 @@
 // on the bridge's own frame writer and key reader: this program stands in
 // for the bridge in FOLDER, takes pugnora.com's request, answers "screen",
 // then COUNT times changes the top left cell, sends the frame and waits for
-// the key that echokey.com types when it sees the change in video memory.
+// the key that keytyper.com types when it sees the change in video memory.
 // It prints the round trips in milliseconds: median, 90th percentile, most.
 //   dos_round_trip FOLDER COUNT
 #include <algorithm>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The round trip of pugnora.com's screen and keyboard in headless DOSBox:
-# dos_round_trip stands in for the bridge and sends frames, echokey.com
+# dos_round_trip stands in for the bridge and sends frames, keytyper.com
 # types a key whenever it sees one on the screen. Prints the round trips
 # and the share of a core DOSBox took meanwhile.
 #   dos_round_trip.sh BUILD_DIR [COUNT]
@@ -16,8 +16,8 @@ source "$(dirname "$0")/../dos/dosbox.bash"
 DRIVE=$WORK/drive
 mkdir -p "$DRIVE/plugin" "$DRIVE/out" "$WORK/home"
 cp "$BUILD/pugnora.com" "$DRIVE/plugin/PUGNORA.EXE"
-cp "$BUILD/echokey.com" "$DRIVE/"
-printf '@echo off\r\n\\ECHOKEY.COM\r\ncd \\PLUGIN\r\nPUGNORA.EXE > NUL\r\necho done > \\OUT\\DONE.TXT\r\n' > "$DRIVE/HOST.BAT"
+cp "$BUILD/keytyper.com" "$DRIVE/"
+printf '@echo off\r\n\\KEYTYPER.COM *\r\ncd \\PLUGIN\r\nPUGNORA.EXE > NUL\r\necho done > \\OUT\\DONE.TXT\r\n' > "$DRIVE/HOST.BAT"
 write_dosbox_conf
 HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy dosbox -conf "$WORK/dosbox.conf" > "$WORK/dosbox.log" 2>&1 &
 dosbox=$!

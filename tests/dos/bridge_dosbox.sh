@@ -21,22 +21,8 @@ for program in pugnora.com esckey.com hostexec.com; do
   [ -n "$DOS" ] && [ -f "$DOS/$program" ] || { echo "SKIP: no $program (nasm missing at the build)"; exit 77; }
 done
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pugnora-dosbox.XXXXXX")
-bridge=
-cleanup() {
-  [ -z "$bridge" ] || kill "$bridge" 2> /dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-# Sanitizer builds and a loaded machine run slower; every wait allows for it.
-WAIT_SECONDS=${PUGNORA_E2E_WAIT:-120}
-fail() {
-  echo "FAIL (bridge in DOSBox): $*" >&2
-  for log in "$WORK"/bridge.err "$WORK"/dosbox.log; do
-    [ -f "$log" ] && { echo "--- $log ---" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
+source "$(dirname "$0")/dosbox.bash"
+start_dosbox_test "bridge in DOSBox" bridge.err dosbox.log
 
 DRIVE=$WORK/drive
 PLUGIN=$DRIVE/zeb/plugin
@@ -77,8 +63,6 @@ copy PLUGIN.WIN \\OUT\\$name.WIN > NUL
 copy PLUGIN.INJ \\OUT\\$name.INJ > NUL
 BAT
 }
-
-source "$(dirname "$0")/dosbox.bash"
 
 # Bout NAME ended with errorlevel RC and the host's copies are those of the
 # direct run on CARD.

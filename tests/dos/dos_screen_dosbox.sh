@@ -17,23 +17,8 @@ DOS=${4:-}
 command -v dosbox > /dev/null || { echo "SKIP: no dosbox"; exit 77; }
 [ -n "$DOS" ] && [ -f "$DOS/pugnora.com" ] || { echo "SKIP: no pugnora.com (nasm missing at the build)"; exit 77; }
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pugnora-dos-screen.XXXXXX")
-bridge=
-cleanup() {
-  [ -z "$bridge" ] || kill "$bridge" 2> /dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-WAIT_SECONDS=${PUGNORA_E2E_WAIT:-120}
-fail() {
-  echo "FAIL (DOS screen in DOSBox): $*" >&2
-  for log in "$WORK"/bridge.err "$WORK"/dosbox.log "$WORK"/drive/out/S1.TXT; do
-    [ -f "$log" ] && { echo "--- $log ---" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
 source "$(dirname "$0")/dosbox.bash"
-
+start_dosbox_test "DOS screen in DOSBox" bridge.err dosbox.log drive/out/S1.TXT
 DRIVE=$WORK/drive
 PLUGIN=$DRIVE/zeb/plugin
 mkdir -p "$PLUGIN" "$DRIVE/cards" "$DRIVE/out" "$WORK/home" "$WORK/direct/plugin"

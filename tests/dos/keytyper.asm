@@ -2,8 +2,11 @@
 ; stays resident and types the keys of its command line into the BIOS
 ; keyboard buffer (int 16h 05h) from the timer tick, while later programs
 ; run. Each "_" waits a second before the keys after it; the keys between
-; two waits are typed at one tick.
+; two waits are typed at one tick. A "*" echoes the screen from then on:
+; the character of its top left cell is typed whenever it changed since
+; the tick before (the benchmark's typist).
 ;   KEYTYPER ___xf_____y
+;   KEYTYPER *
         bits 16
         org 100h
         jmp install
@@ -13,6 +16,8 @@ TICKS_PER_SECOND equ 18
 old_tick    dd 0
 countdown   dw 0
 next_key    dw script
+echoing     db 0
+last_seen   db 0
 
 tick:
         push ax
@@ -21,6 +26,8 @@ tick:
         push ds
         mov ax, cs
         mov ds, ax
+        cmp byte [echoing], 0
+        jne .echo
         cmp word [countdown], 0
         je .type
         dec word [countdown]
@@ -34,6 +41,8 @@ tick:
         inc si
         cmp cl, '_'
         je .wait
+        cmp cl, '*'
+        je .start_echo
         xor ch, ch
         mov ah, 05h
         int 16h
@@ -42,12 +51,35 @@ tick:
         mov word [countdown], TICKS_PER_SECOND
 .kept:
         mov [next_key], si
+        jmp .chain
+.start_echo:
+        mov byte [echoing], 1
+        call top_left
+        mov [last_seen], cl
+        jmp .chain
+.echo:
+        call top_left
+        cmp cl, [last_seen]
+        je .chain
+        mov [last_seen], cl
+        xor ch, ch
+        mov ah, 05h
+        int 16h
 .chain:
         pop ds
         pop si
         pop cx
         pop ax
         jmp far [cs:old_tick]
+
+; CL: the character in the top left cell of the screen.
+top_left:
+        push ds
+        mov cx, 0B800h
+        mov ds, cx
+        mov cl, [0]
+        pop ds
+        ret
 
 script      times 80 db 0
 resident_end:
