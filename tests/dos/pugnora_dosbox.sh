@@ -4,10 +4,14 @@
 # DOSBox and the bridge in the terminal; the bout the host asks for is
 # paced by keys there, the host sees errorlevel 0 and the result files, and
 # when DOSBox exits the bridge ends with it and the terminal is as it was.
+# Then the same with --dos-screen, the bout shown in the host's window.
 #   pugnora_dosbox.sh PUGNORA EXAMPLES PUGNORA_DOSBOX DOS_DIR
-# Skipped (77) without dosbox or without pugnora.com (no nasm at the build).
+# DOS_DIR holds pugnora.com and keytyper.com. Skipped (77) without dosbox or
+# without them (no nasm at the build).
 command -v dosbox > /dev/null || { echo "SKIP: no dosbox"; exit 77; }
-[ -f "${4:-}/pugnora.com" ] || { echo "SKIP: no pugnora.com (nasm missing at the build)"; exit 77; }
+for program in pugnora.com keytyper.com; do
+  [ -f "${4:-}/$program" ] || { echo "SKIP: no $program (nasm missing at the build)"; exit 77; }
+done
 PUGNORA_DOSBOX=$(realpath "$3")
 STUB=$(realpath "$4/pugnora.com")
 source "$(dirname "$0")/../e2e/common.bash" pugnora_dosbox "$1" "$2"
@@ -62,4 +66,22 @@ done
 cmp "$ZEB/pugnora/plugin.win" "$ZEB/HOST.WIN" || fail "the host did not read the bout's plugin.win"
 expect_terminal_restored "shell before pugnora-dosbox"
 [ ! -s "$WORK/stderr" ] || fail "pugnora-dosbox wrote to standard error: $(cat "$WORK/stderr")"
+
+# With --dos-screen the bout is shown in the host's window and paced by the
+# keys typed there: a resident typist types a key at the tale of the tape,
+# f a second later, then a key every two seconds for the waits that fast
+# mode keeps (a knockout's, the closing one).
+cp "$(dirname "$STUB")/keytyper.com" "$ZEB/KEYTYPER.COM"
+sed -i "1a KEYTYPER.COM ___x_f$(printf '__y%.0s' {1..24})\r" "$ZEB/ZEB.BAT"
+rm -f "$ZEB/RC.TXT" "$ZEB/HOST.WIN"
+tm send-keys -t e2e -l "clear; echo 'shell before the DOS screen'"
+tm send-keys -t e2e Enter
+wait_for "shell before the DOS screen" || fail "the shell did not answer"
+PUGNORA=$PUGNORA_DOSBOX run_pugnora_in "$WORK" --host ZEB.BAT "$ZEB" --dos-screen
+wait_for "The bout is shown in ZEB's window" || fail "the bridge's terminal does not say the bout is in ZEB's window"
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "pugnora-dosbox --dos-screen ended with status $status: $(cat "$WORK/stderr")"
+[ "$(head -c 1 "$ZEB/RC.TXT")" = 0 ] || fail "the host saw errorlevel $(cat "$ZEB/RC.TXT") on the DOS screen"
+cmp "$ZEB/pugnora/plugin.win" "$ZEB/HOST.WIN" || fail "the host did not read the plugin.win of the bout on the DOS screen"
+expect_terminal_restored "shell before the DOS screen"
 echo "PASS pugnora-dosbox"
