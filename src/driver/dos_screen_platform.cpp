@@ -37,10 +37,10 @@ std::string DosScreenPlatform::PollKeyboard() {
 
 std::string DosScreenPlatform::WaitForKeyboard() {
   ShowFrame();
-  tell_("waits for a key in ZEB's window");
+  tell_("waits for a key there");
   std::string key;
   while ((key = NextKey()).empty()) std::this_thread::sleep_for(kKeyLook);
-  tell_("fights in ZEB's window");
+  tell_("goes on");
   return key;
 }
 

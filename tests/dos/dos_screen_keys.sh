@@ -64,7 +64,7 @@ run_pugnora_in "$PLUGIN" --bridge --dos-screen --seed 1
 wait_for "Waiting for ZEB to ask for a bout" || fail "no waiting screen"
 run_dosbox &
 dosbox=$!
-wait_for "The bout is shown in ZEB's window; it waits for a key in ZEB's window." ||
+wait_for "The bout is shown in ZEB's window; it waits for a key there." ||
   fail "the bridge's terminal did not say where the bout is shown and what it waits for"
 wait "$dosbox" || fail "DOSBox did not run the host to its end"
 wait_for "results complete" || fail "the bridge did not complete the bout"
