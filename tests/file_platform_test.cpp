@@ -3,10 +3,13 @@
 // each step fail.
 #include "platform/file_platform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bout/bout.h"
 #include "results/results.h"
 #include "test_platform.h"
 
@@ -267,6 +271,169 @@ TEST(FilePlatform, AnEarlierResultThatCannotBeRemovedIsAFailure) {
   FailOnce(p.calls.unlink, EACCES);
   const ProgramEnd end = ExpectProgramEnd([&] { p.RemoveEarlierResult(kWinnerFile); });
   EXPECT_EQ(end.cause, "PLUGIN.WIN: Permission denied");
+}
+
+// The earlier bout's result files and a temporary file its interrupted
+// write left, some under the upper-case names a DOS host may leave.
+void PlantEarlierBout(const Folder& folder) {
+  for (const char* name : {"PLUGIN.WIN", "plugin.res", "Plugin.Inj", "pugnora.replay", "pugnora.txt"}) {
+    folder.Put(name, "an earlier bout's\r\n");
+  }
+  folder.Put(".pugnora.txt.4242-1", "half an earlier transcript");
+}
+
+const std::vector<std::string> kEarlierBout = {".pugnora.txt.4242-1", "PLUGIN.WIN",  "Plugin.Inj", "card.cnf",
+                                               "plugin.res",          "pugnora.replay", "pugnora.txt"};
+
+// The clean-up of a run on the folder platform `p`.
+void CleanUp(FolderPlatform& p) {
+  Bout b;
+  b.platform = &p;
+  RemoveEarlierResults(b);
+}
+
+// plugin.win goes first: a clean-up that stops at any removal never leaves
+// an earlier plugin.win without the files it vouches for.
+TEST(FilePlatform, TheCleanUpRemovesTheWinnerRecordFirst) {
+  Folder folder;
+  folder.Put("card.cnf", "card\r\n");
+  PlantEarlierBout(folder);
+  FolderPlatform p(folder);
+  std::vector<std::string> removed;
+  p.calls.unlink = [real = p.calls.unlink, &removed](const char* path) {
+    removed.push_back(fs::path(path).filename().string());
+    return real(path);
+  };
+  CleanUp(p);
+  ASSERT_FALSE(removed.empty());
+  EXPECT_EQ(removed.front(), "PLUGIN.WIN");
+  EXPECT_EQ(removed.size(), 6u);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"card.cnf"});
+}
+
+TEST(FilePlatform, AWinnerRecordThatCannotBeRemovedLeavesTheEarlierBoutWhole) {
+  Folder folder;
+  folder.Put("card.cnf", "card\r\n");
+  PlantEarlierBout(folder);
+  FolderPlatform p(folder);
+  FailOnce(p.calls.unlink, EPERM);
+  const ProgramEnd end = ExpectProgramEnd([&] { CleanUp(p); });
+  EXPECT_EQ(end.cause, "PLUGIN.WIN: Operation not permitted");
+  EXPECT_EQ(folder.Names(), kEarlierBout);
+}
+
+// Only the program's own temporary names of the result files, ".NAME.PID-N",
+// of any process; what merely looks like them stays.
+TEST(FilePlatform, TheCleanUpRemovesTemporaryFilesOfEarlierRuns) {
+  Folder folder;
+  const std::vector<std::string> kept = {".other.1-1",        ".plugin.win.12-",   ".plugin.win.x-1",
+                                         ".pugnora.replay.1", ".pugnora.txt.1-1~", "card.cnf",
+                                         "pugnora.txt.1-1"};
+  for (const std::string& name : kept) folder.Put(name, "kept");
+  for (const char* name : {".plugin.win.1-1", ".plugin.inj.99999-12", ".plugin.fin.7-3", ".pugnora.replay.4242-1",
+                           ".pugnora.txt.1-100"}) {
+    folder.Put(name, "left by an interrupted write");
+  }
+  fs::create_symlink(folder / "card.cnf", folder / ".plugin.win.5-5");
+  FolderPlatform p(folder);
+  CleanUp(p);
+  EXPECT_EQ(folder.Names(), kept);
+  EXPECT_EQ(folder.Read("card.cnf"), "kept");
+}
+
+// A second run in the folder meanwhile is refused before it removes
+// anything, through the failure path, naming the run that holds it; once
+// that run is over the folder is free again.
+TEST(FilePlatform, OneRunAtATimeHoldsTheFolder) {
+  Folder folder;
+  folder.Put("card.cnf", "card\r\n");
+  {
+    FolderPlatform first(folder);
+    CleanUp(first);
+    PlantEarlierBout(folder);
+    FolderPlatform second(folder);
+    const ProgramEnd end = ExpectProgramEnd([&] { CleanUp(second); });
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.cause,
+              "another run of pugnora holds " + folder.Path() + " (process " + std::to_string(getpid()) + ")");
+    EXPECT_EQ(second.boxes, 1);
+    EXPECT_EQ(folder.Names(), kEarlierBout);
+  }
+  FolderPlatform later(folder);
+  CleanUp(later);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"card.cnf"});
+}
+
+// A handler like the terminal's rescue: it marks the folder, then lets the
+// signal end the process.
+const char* rescueMark = nullptr;
+extern "C" void MarkAndRaise(int sig) {
+  close(open(rescueMark, O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// SIGTERM at each step of a whole-file write ends the process by that
+// signal, through any handler it had, and takes the temporary file along.
+TEST(FilePlatformDeathTest, ASignalDuringAWholeFileWriteRemovesItsTemporaryFile) {
+  auto raiseDuring = [](auto& call) {
+    call = [real = call](auto... args) {
+      const auto result = real(args...);
+      raise(SIGTERM);
+      return result;
+    };
+  };
+  struct Case {
+    const char* step;
+    std::function<void(ResultFileCalls&)> interrupt;
+  } cases[] = {
+      {"the creation", [&](ResultFileCalls& c) { raiseDuring(c.open); }},
+      {"a write", [&](ResultFileCalls& c) { raiseDuring(c.write); }},
+      {"the flush to the disk", [&](ResultFileCalls& c) { raiseDuring(c.fsync); }},
+      {"the close", [&](ResultFileCalls& c) { raiseDuring(c.close); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool rescued : {false, true}) {
+      SCOPED_TRACE(std::string(c.step) + (rescued ? ", with a handler" : ""));
+      Folder folder;
+      folder.Put("card.cnf", "card\r\n");
+      const std::string mark = (folder / "rescued").string();
+      EXPECT_EXIT(
+          {
+            if (rescued) {
+              rescueMark = mark.c_str();
+              signal(SIGTERM, MarkAndRaise);
+            }
+            FolderPlatform p(folder);
+            c.interrupt(p.calls);
+            p.WriteResultFile(kWinnerFile, kWinnerLines);
+          },
+          ::testing::KilledBySignal(SIGTERM), "");
+      const std::vector<std::string> left =
+          rescued ? std::vector<std::string>{"card.cnf", "rescued"} : std::vector<std::string>{"card.cnf"};
+      EXPECT_EQ(folder.Names(), left);
+    }
+  }
+}
+
+// A signal the program was started to ignore stays ignored: the write goes
+// on to its end.
+TEST(FilePlatformDeathTest, AnIgnoredSignalDoesNotStopAWholeFileWrite) {
+  Folder folder;
+  EXPECT_EXIT(
+      {
+        signal(SIGTERM, SIG_IGN);
+        FolderPlatform p(folder);
+        p.calls.fsync = [real = p.calls.fsync](int fd) {
+          raise(SIGTERM);
+          return real(fd);
+        };
+        p.WriteResultFile(kWinnerFile, kWinnerLines);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{kWinnerFile});
+  EXPECT_EQ(folder.Read(kWinnerFile), kWinnerBytes);
 }
 
 }  // namespace

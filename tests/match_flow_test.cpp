@@ -1,8 +1,10 @@
 #include "driver/match_flow.h"
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "host_fixture.h"
 #include "hostdata/roster.h"
@@ -52,6 +54,18 @@ TEST(StartHealth, ADivisorOfZeroOrBeyondAnyFloatIsAFailure) {
     auto end = testing::ExpectProgramEnd([&] { SetStartHealth(t.bout); });
     EXPECT_EQ(end.status, 1);
     EXPECT_NE(end.cause.find("fighter 2"), std::string::npos) << end.cause;
+  }
+}
+
+// An endurance that rounds to 2000 in single precision makes the divisor 0:
+// it is refused before anything is divided by it.
+TEST(StartHealth, ADivisorOfZeroIsRefusedBeforeItDivides) {
+  for (const char* endurance : {"2000", "1999.99999", "2000.00001"}) {
+    TestBout t;
+    t.bout.fighter[1].enduranceRating = std::stof(endurance);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    testing::ExpectProgramEnd([&] { SetStartHealth(t.bout); });
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << endurance;
   }
 }
 
@@ -108,6 +122,27 @@ TEST(MatchFlow, TheKeyAfterTheTaleOfTheTapeIsOnlyAKey) {
   EXPECT_EQ(t.bout.fastMode, 0) << "an f at the tale of the tape does not switch to fast mode";
   ASSERT_GE(t.platform.pauses.size(), 3u);
   EXPECT_EQ(t.platform.pauses[0], 1000);
+}
+
+// A folder that another run holds is refused before the clean-up, in the
+// version box like every later failure, and the earlier results stay.
+TEST(MatchFlow, AFolderHeldByAnotherRunEndsInTheBoxRemovingNothing) {
+  class HeldFolder : public testing::TestPlatform {
+   public:
+    void LockFolder() override { Fail("another run of pugnora holds this folder (process 7)"); }
+  };
+  HeldFolder platform;
+  testing::InstallMatch(platform);
+  for (std::string_view name : kResultFiles) platform.results[std::string(name)] = "an earlier bout's\r\n";
+  const auto earlier = platform.results;
+  platform.Keys({"x", "o"});
+  Bout b;
+  b.platform = &platform;
+  const ProgramEnd end = testing::ExpectProgramEnd([&] { LoadMatch(b); });
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.cause, "another run of pugnora holds this folder (process 7)");
+  EXPECT_EQ(platform.waits, 2) << "the box took its keys";
+  EXPECT_EQ(platform.results, earlier);
 }
 
 // The last float of minutes whose round the clock can count through: its

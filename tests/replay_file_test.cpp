@@ -357,5 +357,39 @@ TEST(Replay, ADamagedReplayIsRefusedWithItsLineAndReason) {
   }
 }
 
+// A sealed replay passes the checks a card's settings pass: rounds the
+// clock cannot count through, or more rounds than a bout holds, are refused
+// as the card asking for them is.
+TEST(Replay, SettingsACardMayNotAskForAreRefused) {
+  const std::vector<std::string> good = ReplayLines();
+  struct Case {
+    const char* record;
+    const char* value;
+    const char* cause;
+  } cases[] = {
+      {"minutes ", "inf", "the minutes record asks for rounds of inf minutes"},
+      {"minutes ", "1e30", "the minutes record asks for rounds of 1e+30 minutes"},
+      {"minutes ", "nan", "the minutes record asks for rounds of nan minutes"},
+      {"rounds ", "1e9", "more than 9998"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.record) + c.value);
+    std::vector<std::string> lines = good;
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(c.record); });
+    ASSERT_NE(at, lines.end());
+    *at = std::string(c.record) + c.value;
+    Replay replay;
+    const auto fault = ReadReplay(testing::Rechecked(lines), replay);
+    ASSERT_FALSE(fault) << fault->what;
+    TestPlatform elsewhere;
+    Bout rebuilt;
+    rebuilt.platform = &elsewhere;
+    const ProgramEnd end = testing::ExpectProgramEnd([&] { RebuildLoadedMatch(rebuilt, replay); });
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.cause.find(c.cause), std::string::npos) << end.cause;
+  }
+}
+
 }  // namespace
 }  // namespace pugnora

@@ -44,7 +44,10 @@ bool IsId(std::string_view id) {
 // A line of the other side, in printable ASCII: it is shown on the DOS
 // screen too.
 std::string Quoted(std::string_view line) {
-  return "'" + ShownText(line.substr(0, kQuotedMax), false) + (line.size() > kQuotedMax ? "...'" : "'");
+  std::string quoted = "'";
+  quoted += ShownText(line.substr(0, kQuotedMax), false);
+  quoted += line.size() > kQuotedMax ? "...'" : "'";
+  return quoted;
 }
 
 [[noreturn]] void EndWith(const std::string& name, int error) {

@@ -38,6 +38,19 @@ void PrintCause(const std::string& cause) {
   std::fprintf(stderr, "pugnora: %s\n", shown.c_str());
 }
 
+// The end of a path that prints on standard output: its status and cause,
+// or 1 and why when standard output did not take all of what was printed
+// (a cause found first is kept).
+int EndStandardOutput(int status, std::string cause) {
+  const std::string output = FinishStandardOutput();
+  if (!output.empty()) {
+    if (status == 0) status = 1;
+    if (cause.empty()) cause = output;
+  }
+  PrintCause(cause);
+  return status;
+}
+
 // Runs `run` on the terminal and gives the terminal back before the cause
 // of a failure is printed. `run` returns the status and may end the program
 // through the failure path instead.
@@ -157,10 +170,9 @@ int BridgeWithoutTerminal(const PluginCommandLine& c, const std::string& folder,
   try {
     RunBridge(folder, side);
   } catch (const ProgramEnd& end) {
-    PrintCause(end.cause);
-    return end.status;
+    return EndStandardOutput(end.status, end.cause);
   }
-  return 0;
+  return EndStandardOutput(0, "");
 }
 
 int Bridge(const PluginCommandLine& c) {
@@ -176,7 +188,10 @@ int Bridge(const PluginCommandLine& c) {
   return c.transcript ? BridgeWithoutTerminal(c, folder, shown) : BridgeOnTerminal(c, folder, shown);
 }
 
+// A transcript that has nowhere to go is not fought for: with standard
+// output closed, nothing is read, drawn or written.
 int WithoutTerminal(const PluginCommandLine& c) {
+  if (StandardOutputWasClosed()) return EndStandardOutput(1, "");
   std::string cause;
   int status = 0;
   if (!c.pagePath.empty()) {
@@ -186,8 +201,7 @@ int WithoutTerminal(const PluginCommandLine& c) {
   } else {
     status = PrintReplayTranscript(c.replayPath, std::cout, cause);
   }
-  PrintCause(cause);
-  return status;
+  return EndStandardOutput(status, cause);
 }
 
 }  // namespace
@@ -203,11 +217,11 @@ int main(int argc, char** argv) {
   }
   if (commandLine.flags.help) {
     std::fputs(PluginHelpText().c_str(), stdout);
-    return 0;
+    return EndStandardOutput(0, "");
   }
   if (commandLine.flags.version) {
     std::puts(VersionLine("pugnora").c_str());
-    return 0;
+    return EndStandardOutput(0, "");
   }
   if (commandLine.bridge) return Bridge(commandLine);
   if (commandLine.transcript || !commandLine.pagePath.empty()) return WithoutTerminal(commandLine);

@@ -15,8 +15,11 @@ namespace pugnora {
 namespace {
 
 // Start-up up to the match card: the earlier run's results removed, the
-// version gate, the start values, the roster and the word tables.
+// version gate, the start values, the roster and the word tables. A run
+// refused its folder, or one that cannot clear it, ends in the version box
+// like every later failure.
 void LoadHostData(Bout& b) {
+  InstallVersionMessage(b);
   RemoveEarlierResults(b);
   CheckHostVersion(b);
   SetStartValues(b);
@@ -77,10 +80,14 @@ void CheckRoundMinutes(Bout& b, const std::string& source) {
               DescribeNumber(kLongestRound / 60) + " minutes");
 }
 
+void CheckSettings(Bout& b, const std::string& source) {
+  CheckRoundMinutes(b, source);
+  SizeRoundTables(b);
+}
+
 void TakeSettings(Bout& b, const std::string& line) {
   ParseMatchSettings(b, line);
-  CheckRoundMinutes(b, "card.cnf: the match settings line \"" + line + "\"");
-  SizeRoundTables(b);
+  CheckSettings(b, "card.cnf: the match settings line \"" + line + "\"");
 }
 
 void SetRoundLength(Bout& b) {
@@ -91,10 +98,11 @@ void SetStartHealth(Bout& b) {
   for (float i = 1; i <= 2; ++i) {
     Fighter& f = FighterAt(b, i);
     const float divisor = (1 - f.enduranceRating / 2000) * (1 - f.toughnessRating / 500);
-    const float health = 500 / divisor;
-    // A divisor that overflowed would leave a start health of 0, and every
-    // later percentage of it a division by zero.
-    if (divisor == 0 || !std::isfinite(divisor) || !std::isfinite(health)) {
+    // Checked before it divides. A divisor that overflowed would leave a
+    // start health of 0, and every later percentage of it a division by zero.
+    const bool divides = divisor != 0 && std::isfinite(divisor);
+    const float health = divides ? 500 / divisor : 0;
+    if (!divides || !std::isfinite(health)) {
       Fail(b, "card.cnf: fighter " + std::to_string(static_cast<int>(i)) + " (" + f.name +
                   ") has no start health: endurance " + DescribeNumber(f.enduranceRating) + " and toughness " +
                   DescribeNumber(f.toughnessRating) + " make its divisor " + DescribeNumber(divisor));

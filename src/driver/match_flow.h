@@ -28,6 +28,10 @@ float RoundLengthOf(float minutes);
 // the minutes are set: `source` names where they came from, such as the
 // settings line of card.cnf, for the cause.
 void CheckRoundMinutes(Bout& b, const std::string& source);
+// The bout's settings checked, wherever they came from: rounds the clock
+// can count through (`source` as for CheckRoundMinutes), and the round
+// tables sized for them.
+void CheckSettings(Bout& b, const std::string& source);
 // The settings line cut into the bout's settings, its rounds checked and the
 // round tables sized for them.
 void TakeSettings(Bout& b, const std::string& line);

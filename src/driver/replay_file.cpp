@@ -467,7 +467,7 @@ void RebuildLoadedMatch(Bout& b, const Replay& replay) {
   b.moveTexts = replay.match.moveTexts;
   b.refereeName = replay.match.refereeName;
   for (const SettingField& field : kSettingFields) b.*field.number = replay.match.*field.number;
-  SizeRoundTables(b);
+  CheckSettings(b, "the minutes record");
 }
 
 }  // namespace pugnora

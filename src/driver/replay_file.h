@@ -57,8 +57,9 @@ std::optional<ReplayFault> ReadReplay(std::string_view text, Replay& replay);
 
 // The bout as LoadMatch left it, from the replay's match, on `b` (whose
 // platform is set): the start values and word tables, the loaded fields and
-// the round tables of the settings. A round count beyond the tables goes to
-// Fail, as it does when the card asks for it.
+// the round tables of the settings. Settings that a card may not ask for
+// (rounds the clock cannot count through, a round count beyond the tables)
+// go to Fail, as they do when the card asks for them.
 void RebuildLoadedMatch(Bout& b, const Replay& replay);
 
 }  // namespace pugnora

@@ -12,6 +12,10 @@ FileRead UnattendedPlatform::ReadFile(FileArea area, std::string_view name) {
   return FilePlatform::ReadFile(area, name);
 }
 
+void UnattendedPlatform::LockFolder() {
+  if (useFiles_) FilePlatform::LockFolder();
+}
+
 void UnattendedPlatform::RemoveEarlierResult(std::string_view name) {
   if (useFiles_) FilePlatform::RemoveEarlierResult(name);
 }

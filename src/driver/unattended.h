@@ -40,6 +40,7 @@ class UnattendedPlatform : public FilePlatform {
   void Pause(float) override {}
   float RandomFraction() override { return random_.Fraction(); }
   FileRead ReadFile(FileArea area, std::string_view name) override;
+  void LockFolder() override;
   void RemoveEarlierResult(std::string_view name) override;
   void WriteResultText(std::string_view name, std::string_view text) override;
   void CreateResultFile(std::string_view name) override;

@@ -40,8 +40,12 @@ void BoxRow(Bout& b, float row, char left, const std::string& inner, char right)
 
 }  // namespace
 
-void CheckHostVersion(Bout& b) {
+void InstallVersionMessage(Bout& b) {
   b.platform->InstallFailureHandler([&b] { ShowVersionMessage(b); });
+}
+
+void CheckHostVersion(Bout& b) {
+  InstallVersionMessage(b);
   HostReader file = OpenHostFile(b, FileArea::HostData, "plgcvrs.dat");
   const float version = file.ReadNumberItem();
   SetColor(b, kYellow, kBlue);

@@ -3,8 +3,11 @@
 
 namespace pugnora {
 
-// Installs the one failure handler (the version message box) and refuses a
-// host whose plugin interface is older than version 2. Returns only when the
+// Installs the one failure handler: from here on every failure shows the
+// version message box.
+void InstallVersionMessage(Bout& b);
+// Installs the one failure handler and refuses a host whose plugin
+// interface is older than version 2. Returns only when the
 // version passes; the screen is then cleared yellow on blue.
 void CheckHostVersion(Bout& b);
 // Draws the box, waits for "o" or Enter and clears the screen. Ending the

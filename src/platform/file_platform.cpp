@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/pending_temporary.h"
+
 namespace pugnora {
 
 namespace {
@@ -33,6 +35,33 @@ bool IsRemovable(const std::string& path) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `entry` is a temporary name of `name`, of any process.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+  const std::string prefix = "." + std::string(name) + ".";
+  if (entry.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view numbers = entry.substr(prefix.size());
+  const std::size_t dash = numbers.find('-');
+  return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) && AllDigits(numbers.substr(dash + 1));
+}
+
+// The names of the entries of `folder` for which `wanted` holds; none when
+// the folder cannot be listed.
+std::vector<std::string> EntriesWhere(const std::string& folder,
+                                      const std::function<bool(const std::string&)>& wanted) {
+  std::vector<std::string> found;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return found;
+  while (const dirent* entry = readdir(dir)) {
+    if (wanted(entry->d_name)) found.emplace_back(entry->d_name);
+  }
+  closedir(dir);
+  return found;
+}
+
 // A leftover of a crashed run of the same process number can hold a
 // temporary name; the next numbers are tried.
 constexpr int kTemporaryAttempts = 100;
@@ -42,14 +71,7 @@ constexpr int kTemporaryAttempts = 100;
 FileBound BoundOf(FileArea area) { return area == FileArea::Plugin ? kCardBound : kHostFileBound; }
 
 std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name) {
-  std::vector<std::string> found;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return found;
-  while (const dirent* entry = readdir(dir)) {
-    if (SameIgnoringCase(entry->d_name, name)) found.emplace_back(entry->d_name);
-  }
-  closedir(dir);
-  return found;
+  return EntriesWhere(folder, [&](const std::string& entry) { return SameIgnoringCase(entry, name); });
 }
 
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name) {
@@ -101,10 +123,11 @@ int FilePlatform::WriteAll(int fd, std::string_view bytes) {
 // A new file beside `name` in the plugin's folder. O_EXCL never opens a
 // file that is already there, nor what a link planted under the name
 // points to.
-int FilePlatform::CreateTemporaryFor(std::string_view name, std::string& path) {
+int FilePlatform::CreateTemporaryFor(std::string_view name, PendingTemporary& temporary) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-    path = folder_ + "." + std::string(name) + "." + std::to_string(getpid()) + "-" + std::to_string(++temporaries_);
-    const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
+    const std::string path = folder_ + TemporaryNameFor(name, ++temporaries_);
+    const int fd =
+        temporary.Create(path, [&] { return calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC); });
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -119,8 +142,16 @@ void FilePlatform::SyncFolder() {
   calls.close(fd);
 }
 
+void FilePlatform::LockFolder() {
+  if (std::string cause = lock_.Take(folder_); !cause.empty()) Fail(cause);
+}
+
+// With the name go the temporary files an interrupted write of it left,
+// under the program's own temporary names, of any earlier process.
 void FilePlatform::RemoveEarlierResult(std::string_view name) {
-  std::vector<std::string> entries = EntriesNamedIgnoringCase(folder_, std::string(name));
+  std::vector<std::string> entries = EntriesWhere(folder_, [name](const std::string& entry) {
+    return SameIgnoringCase(entry, std::string(name)) || IsTemporaryOf(entry, name);
+  });
   // A folder that cannot be listed may still hold the name itself.
   if (std::find(entries.begin(), entries.end(), name) == entries.end()) entries.emplace_back(name);
   for (const std::string& entry : entries) {
@@ -133,16 +164,16 @@ void FilePlatform::RemoveEarlierResult(std::string_view name) {
 // Written under a temporary name, on the disk, then renamed over the real
 // one: the host never sees a file cut short, whenever the run ends.
 void FilePlatform::WriteResultText(std::string_view name, std::string_view text) {
-  std::string temporary;
+  PendingTemporary temporary;
   const int fd = CreateTemporaryFor(name, temporary);
   if (fd < 0) FailWith(name, errno);
   int error = WriteAll(fd, text);
   if (error == 0 && calls.fsync(fd) != 0) error = errno;
   if (calls.close(fd) != 0 && error == 0) error = errno;
   const std::string path = folder_ + std::string(name);
-  if (error == 0 && calls.rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0 && calls.rename(temporary.Path().c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
-    calls.unlink(temporary.c_str());
+    calls.unlink(temporary.Path().c_str());
     FailWith(name, error);
   }
   SyncFolder();

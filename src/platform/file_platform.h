@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "platform/file_read.h"
+#include "platform/folder_lock.h"
 #include "platform/platform.h"
 
 namespace pugnora {
+
+class PendingTemporary;
 
 // The path of `name` in `folder` (empty, or ending in '/'): as given when
 // the name is there, else the first entry matching it ignoring case (host
@@ -51,6 +54,7 @@ class FilePlatform : public Platform {
   ResultFileCalls calls = SystemFileCalls();
 
   FileRead ReadFile(FileArea area, std::string_view name) override;
+  void LockFolder() override;
   void RemoveEarlierResult(std::string_view name) override;
   void WriteResultText(std::string_view name, std::string_view text) override;
   void CreateResultFile(std::string_view name) override;
@@ -61,12 +65,13 @@ class FilePlatform : public Platform {
   [[noreturn]] void FailWith(std::string_view name, int error);
   // All of `bytes`; 0, or the error that stopped it.
   int WriteAll(int fd, std::string_view bytes);
-  int CreateTemporaryFor(std::string_view name, std::string& path);
+  int CreateTemporaryFor(std::string_view name, PendingTemporary& temporary);
   void SyncFolder();
 
   std::string folder_;
   std::map<std::string, int, std::less<>> appending_;  // files written in steps, by name
   unsigned temporaries_ = 0;
+  FolderLock lock_;
 };
 
 // The plugin's writer of whole files in `folder` (empty, or ending in '/')

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/pending_temporary.h"
+
 namespace pugnora {
 
 namespace {
@@ -77,11 +79,25 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+// A new file beside `target`, which a signal that ends the program while
+// it is pending takes away with it.
+int CreateTemporaryBeside(const std::string& target, PendingTemporary& pending) {
+  static unsigned created = 0;
+  const std::string folder = FolderOf(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string path = folder + TemporaryNameFor(target.substr(folder.size()), ++created);
+    const int fd = pending.Create(path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 int ReplaceWhole(const std::string& target, mode_t mode, std::string_view bytes) {
   const std::string folder = FolderOf(target);
-  std::string temporary = folder + "." + target.substr(folder.size()) + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  PendingTemporary pending;
+  const int fd = CreateTemporaryBeside(target, pending);
   if (fd < 0) return errno;
+  const std::string& temporary = pending.Path();
   int error = fchmod(fd, mode) != 0 ? errno : WriteAll(fd, bytes);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;

@@ -81,10 +81,16 @@ class Platform {
   // a failure at any step goes to Fail, naming the file and the system's
   // reason.
   //
+  // Makes this run the only one in the plugin's folder until the platform
+  // is gone: a folder that another run holds is a failure, naming that run.
+  // Called before anything in the folder is removed; a platform without a
+  // folder of its own has nothing to hold.
+  virtual void LockFolder() {}
   // Removes what an earlier run left under `name`, matched ignoring case as
   // every host file is: files, and links (never what they point to), but
-  // not a folder or anything else. Called for every result name before the
-  // run can fail, so that a failed run leaves none of them behind.
+  // not a folder or anything else, and the temporary files an interrupted
+  // write of it left. Called for every result name before the run can fail,
+  // so that a failed run leaves none of them behind.
   virtual void RemoveEarlierResult(std::string_view name) = 0;
   // Writes a file whole: it appears under its name complete, replacing any
   // earlier one, or not at all. `text` is its every byte.

@@ -3,6 +3,7 @@
 namespace pugnora {
 
 void RemoveEarlierResults(Bout& b) {
+  b.platform->LockFolder();
   for (std::string_view name : kResultFiles) b.platform->RemoveEarlierResult(name);
 }
 

@@ -17,12 +17,16 @@ inline constexpr const char* kFinishFile = "plugin.fin";
 inline constexpr const char* kReplayFile = "pugnora.replay";
 inline constexpr const char* kTranscriptFile = "pugnora.txt";
 // Every file a run leaves: the host's, then the bout's replay and transcript.
-inline constexpr std::array<std::string_view, 6> kResultFiles = {kResultFile, kWinnerFile,     kInjuryFile,
+// plugin.win comes first: it tells that the others are complete, so it goes
+// before any of them.
+inline constexpr std::array<std::string_view, 6> kResultFiles = {kWinnerFile, kResultFile, kInjuryFile,
                                                                  kFinishFile, kReplayFile, kTranscriptFile};
 
-// Removes the result files an earlier run left, before anything of this run
-// can fail: a folder then holds all of this run's files after a normal end,
-// and no plugin.win after a failure.
+// Takes the plugin's folder for this run, then removes the result files an
+// earlier run left, in the order of kResultFiles, before anything of this
+// run can fail: a folder then holds all of this run's files after a normal
+// end, and no plugin.win after a failure; at no moment does it hold an
+// earlier plugin.win without its other files.
 void RemoveEarlierResults(Bout& b);
 
 // Adds points to the fighter's score of the current round.
