@@ -97,11 +97,12 @@ then; at each wait any key goes on, f runs the rest without pauses or waits
 up to the last one, q or Escape leaves. A replay plays only in the version
 of pugnora that wrote it.
 
-Exit status: 0 after a bout, 1 when ZEB's files are wrong (after the
-version box, with the cause on standard error; without a terminal there is
-no box), 2 for a bad command line, a damaged replay or one of another
-version, or without a terminal where one is needed (or with one of a type
-the terminal database does not know).
+Exit status: 0 after a bout, 1 when ZEB's files are wrong, another run
+holds the folder, or a result file, the transcript or the page cannot be
+written (after the version box, with the cause on standard error; without
+a terminal there is no box), 2 for a bad command line, a damaged replay or
+one of another version, or without a terminal where one is needed (or with
+one of a type the terminal database does not know).
 )";
 }
 

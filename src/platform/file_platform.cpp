@@ -41,9 +41,11 @@ bool AllDigits(std::string_view s) {
 
 // Whether `entry` is a temporary name of `name`, of any process.
 bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-  const std::string prefix = "." + std::string(name) + ".";
-  if (entry.substr(0, prefix.size()) != prefix) return false;
-  const std::string_view numbers = entry.substr(prefix.size());
+  if (entry.size() < name.size() + 2 || entry[0] != '.' || entry.substr(1, name.size()) != name ||
+      entry[name.size() + 1] != '.') {
+    return false;
+  }
+  const std::string_view numbers = entry.substr(name.size() + 2);
   const std::size_t dash = numbers.find('-');
   return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) && AllDigits(numbers.substr(dash + 1));
 }

@@ -66,7 +66,13 @@ PendingTemporary::~PendingTemporary() {
 }
 
 std::string TemporaryNameFor(std::string_view name, unsigned n) {
-  return "." + std::string(name) + "." + std::to_string(getpid()) + "-" + std::to_string(n);
+  std::string temporary = ".";
+  temporary += name;
+  temporary += '.';
+  temporary += std::to_string(getpid());
+  temporary += '-';
+  temporary += std::to_string(n);
+  return temporary;
 }
 
 int PendingTemporary::Create(const std::string& path, const std::function<int()>& create) {
