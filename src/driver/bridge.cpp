@@ -78,8 +78,15 @@ Request ReadRequest(std::string_view text) {
   return request;
 }
 
+namespace {
+
+// The request's id as the answer and the lines name it: "-" for none.
+std::string IdShown(std::string_view id) { return id.empty() ? "-" : std::string(id); }
+
+}  // namespace
+
 std::string AnswerText(std::string_view id, const BoutOutcome& outcome) {
-  std::string text = std::string(kBridgeFormat) + "\r\nbout " + std::string(id.empty() ? "-" : id);
+  std::string text = std::string(kBridgeFormat) + "\r\nbout " + IdShown(id);
   if (outcome.ok) return text + " ok\r\n";
   // The cause is one line on the DOS screen.
   std::string cause = outcome.cause.empty() ? "the bout failed" : outcome.cause;
@@ -163,7 +170,7 @@ bool ServeNextRequest(const std::string& folder, const BridgeSide& side) {
     side.say("bout " + request.id + ": taken, fought now" + (side.dosScreen ? " in ZEB's window" : ""));
     outcome = side.fight();
   }
-  side.say("bout " + (request.id.empty() ? std::string("-") : request.id) + ": " +
+  side.say("bout " + IdShown(request.id) + ": " +
            (outcome.ok ? "results complete" : "failed: " + outcome.cause));
   writer.WriteResultText(kAnswerFile, AnswerText(request.id, outcome));
   return true;

@@ -36,7 +36,7 @@ struct Request {
 };
 Request ReadRequest(std::string_view text);
 
-// How a bout ended: failure empty when it ran to its end.
+// How a bout ended: ok when it ran to its end, else the cause.
 struct BoutOutcome {
   bool ok = false;
   std::string cause;

@@ -1,7 +1,5 @@
 #include "driver/bridge_screen.h"
 
-#include <utility>
-
 namespace pugnora {
 
 namespace {

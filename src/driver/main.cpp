@@ -80,22 +80,25 @@ int OnTerminal(const std::function<int(Terminal&)>& run) {
 // The run the host starts, in the plugin's folder `folder` (empty for the
 // current one, else ending in '/'): the bout on the terminal and the result
 // files. A failure ends it through ProgramEnd.
-void FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder) {
-  SystemPlatform platform(terminal, seed, folder);
+// The bout on `platform`, recorded; the result files are closed with the
+// platform, which its caller owns.
+void FightOn(Platform& platform, std::uint64_t seed) {
   Bout bout;
   bout.platform = &platform;
   Transcript transcript;
   RunRecordedMatch(bout, seed, transcript);
-}  // the result files are closed with the platform
+}
+
+void FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder) {
+  SystemPlatform platform(terminal, seed, folder);
+  FightOn(platform, seed);
+}
 
 // The same run shown on pugnora.com's screen in ZEB's window; `tell` hears
 // what the bout waits for.
 void FightOnDosScreen(std::uint64_t seed, const std::string& folder, std::function<void(std::string_view)> tell) {
   DosScreenPlatform platform(seed, folder, std::move(tell));
-  Bout bout;
-  bout.platform = &platform;
-  Transcript transcript;
-  RunRecordedMatch(bout, seed, transcript);
+  FightOn(platform, seed);
 }
 
 int FightBout(std::uint64_t seed) {
@@ -134,8 +137,8 @@ BoutOutcome OutcomeOf(const std::function<void()>& run) {
   }
 }
 
-// How often the bridge looks for a request: pugnora.com looks for the
-// answer as often.
+// How often the bridge looks for a request (pugnora.com looks for the
+// answer every other BIOS tick, about every 110 ms).
 constexpr long kBridgeLookMicroseconds = 30000;
 
 int BridgeOnTerminal(const PluginCommandLine& c, const std::string& folder, const std::string& shown) {

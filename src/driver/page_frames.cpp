@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/pause_length.h"
+#include "platform/shown_text.h"
 
 namespace pugnora {
 
@@ -61,22 +62,6 @@ nlohmann::json FrameJson(const ScreenFrame& frame, const ScreenCells& before) {
   return json;
 }
 
-// A key's text comes from a replay file: bytes that are not UTF-8 are
-// shown, not refused, so that no key can break the page's data.
-std::string Readable(const std::string& key) {
-  std::string shown;
-  for (const char c : key) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7f) {
-      shown += c;
-    } else {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
-    }
-  }
-  return shown;
-}
-
 }  // namespace
 
 std::string KeyName(const std::string& key) {
@@ -84,7 +69,9 @@ std::string KeyName(const std::string& key) {
   if (key == "\r") return "Enter";
   if (key == "\x1b") return "Escape";
   if (key == "\b") return "Backspace";
-  return Readable(key);
+  // A key's text comes from a replay file: bytes that are not UTF-8 are
+  // shown, not refused, so that no key can break the page's data.
+  return ShownText(key, false);
 }
 
 std::string FramesJson(const std::vector<ScreenFrame>& frames) {

@@ -5,6 +5,7 @@
 #include "driver/replay_run.h"
 #include "platform/cp437.h"
 #include "platform/output_file.h"
+#include "platform/shown_text.h"
 #include "platform/version.h"
 #include "results/results.h"
 
@@ -28,12 +29,6 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Utf8OfCp437(std::string_view bytes) {
-  std::string text;
-  AppendCp437AsUtf8(text, bytes);
-  return text;
-}
-
 // The closing screen as plain text, for a reader without scripts; the
 // player draws it again in colour.
 std::string ScreenText(const std::vector<ScreenFrame>& frames) {
@@ -48,10 +43,10 @@ std::string ScreenText(const std::vector<ScreenFrame>& frames) {
 
 // Both fighters and the result sentence the bout reported.
 std::string TitleOf(const Bout& bout, const FilmedReplayPlatform& platform) {
-  std::string title = Utf8OfCp437(bout.fighter[1].name) + " vs " + Utf8OfCp437(bout.fighter[2].name);
+  std::string title = ShownText(bout.fighter[1].name, true) + " vs " + ShownText(bout.fighter[2].name, true);
   const auto result = platform.ResultLines().find(kResultFile);
   if (result != platform.ResultLines().end() && !result->second.empty()) {
-    title += ": " + Utf8OfCp437(result->second.front());
+    title += ": " + ShownText(result->second.front(), true);
   }
   return title;
 }

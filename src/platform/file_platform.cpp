@@ -35,21 +35,6 @@ bool IsRemovable(const std::string& path) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
-bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether `entry` is a temporary name of `name`, of any process.
-bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-  if (entry.size() < name.size() + 2 || entry[0] != '.' || entry.substr(1, name.size()) != name ||
-      entry[name.size() + 1] != '.') {
-    return false;
-  }
-  const std::string_view numbers = entry.substr(name.size() + 2);
-  const std::size_t dash = numbers.find('-');
-  return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) && AllDigits(numbers.substr(dash + 1));
-}
-
 // The names of the entries of `folder` for which `wanted` holds; none when
 // the folder cannot be listed.
 std::vector<std::string> EntriesWhere(const std::string& folder,

@@ -14,7 +14,7 @@
 
 namespace pugnora {
 
-using ScreenCells = std::array<std::array<Cell, kColumns>, kRows>;
+using ScreenCells = std::array<std::array<Cell, kColumns>, kRows>;  // as TextScreen::Cells() holds them
 
 struct ScreenFrame {
   ScreenCells cells{};
@@ -46,7 +46,6 @@ class FilmedReplayPlatform : public ReplayPlatform {
   // The frame of the screen as it is now: the last one when nothing has
   // changed since, so that a screen the bout holds is one frame.
   ScreenFrame& Shot();
-  ScreenCells CellsNow() const;
 
   std::vector<ScreenFrame> frames_;
   std::map<std::string, std::vector<std::string>, std::less<>> resultLines_;

@@ -11,6 +11,8 @@ namespace pugnora {
 // The name a whole file `name` is written under before it is renamed into
 // place: ".NAME.PID-N", the N-th of this process.
 std::string TemporaryNameFor(std::string_view name, unsigned n);
+// Whether `entry` is a temporary name of `name`, of any process.
+bool IsTemporaryOf(std::string_view entry, std::string_view name);
 
 // One at a time. While it lives, each signal below whose action would end
 // the program (not one the caller ignores) first removes the file it

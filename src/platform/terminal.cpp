@@ -4,7 +4,6 @@
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 
-#include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "platform/shown_text.h"
 
 namespace pugnora {
 
@@ -99,8 +99,7 @@ void InstallRescue() {
 // The glyphs need a UTF-8 character type. A terminal started without any
 // locale settings (as under many service managers) still gets them.
 void ChooseCharacterType() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (!LocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 // The PC palette orders blue before red; curses the other way round.

@@ -46,6 +46,8 @@ class TextScreen {
   // Rows and columns count from 1; outside the screen a blank is returned.
   Cell CellAt(int row, int col) const;
   std::uint8_t CharAt(int row, int col) const { return CellAt(row, col).ch; }
+  // Every cell, row by row from the top.
+  const std::array<std::array<Cell, kColumns>, kRows>& Cells() const { return cells_; }
   int Foreground() const { return fg_; }
   int Background() const { return bg_; }
 
