@@ -497,9 +497,6 @@ void CheckRanges(std::vector<const Shard*> shards) {
   }
 }
 
-// The counts add up as those of a run's threads do. What is not a count:
-// the seconds are those the shards took together, one after another, and
-// the threads the most any of them fought on.
 // Adding `shard`'s counts to `sum` keeps every count within 64 bits; those
 // bounded by the bouts are, with the bouts of shards that do not overlap.
 void CheckSumsFit(const Tally& sum, const Shard& shard) {
@@ -519,6 +516,9 @@ void CheckSumsFit(const Tally& sum, const Shard& shard) {
   }
 }
 
+// The counts add up as those of a run's threads do. What is not a count:
+// the seconds are those the shards took together, one after another, and
+// the threads the most any of them fought on.
 Report MergeRuns(const std::vector<Shard>& shards) {
   std::vector<const Shard*> order;
   for (const Shard& shard : shards) {
