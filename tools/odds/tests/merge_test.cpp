@@ -351,13 +351,26 @@ TEST(ReadSweepJson, ReadsBackWhatTheToolWrote) {
   EXPECT_EQ(again.str(), written.str());
 }
 
+// A run's JSON spoiled in one way, and the refusal it gets.
+struct RunJsonSpoiling {
+  const char* what;
+  std::function<void(nlohmann::json&)> spoil;
+  std::string error;
+};
+
+template <std::size_t N>
+void ExpectRunJsonRefusals(const nlohmann::json& good, const RunJsonSpoiling (&cases)[N]) {
+  for (const RunJsonSpoiling& c : cases) {
+    nlohmann::json spoiled = good;
+    c.spoil(spoiled);
+    Report read;
+    EXPECT_EQ(ReadRunJson(spoiled.dump(), read), "not the JSON of a run: " + c.error) << c.what;
+  }
+}
+
 TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
   const nlohmann::json good = nlohmann::json::parse(JsonText(OddReport()));
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> spoil;
-    std::string error;
-  } cases[] = {
+  const RunJsonSpoiling cases[] = {
       {"a list", [](nlohmann::json& j) { j = nlohmann::json::array(); }, "not an object"},
       {"no bouts", [](nlohmann::json& j) { j.erase("bouts"); }, "\"bouts\" is missing"},
       {"negative bouts", [](nlohmann::json& j) { j["bouts"] = -12; }, "\"bouts\" is negative"},
@@ -403,12 +416,7 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
       {"one fighter's first bouts", [](nlohmann::json& j) { j["firstBouts"]["fighters"].erase(0); },
        "firstBouts: \"fighters\" is not two fighters"},
   };
-  for (const Case& c : cases) {
-    nlohmann::json spoiled = good;
-    c.spoil(spoiled);
-    Report read;
-    EXPECT_EQ(ReadRunJson(spoiled.dump(), read), "not the JSON of a run: " + c.error) << c.what;
-  }
+  ExpectRunJsonRefusals(good, cases);
 }
 
 // The counts are those of the run's bouts, counted one by one: none
@@ -416,11 +424,7 @@ TEST(ReadRunJson, SaysWhatMakesAJsonNotARunsJson) {
 TEST(ReadRunJson, RefusesCountsNoRunOfItsBoutsHas) {
   const nlohmann::json good = nlohmann::json::parse(JsonText(OddReport()));
   const std::string f1 = "fighter 1: ";
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> spoil;
-    std::string error;
-  } cases[] = {
+  const RunJsonSpoiling cases[] = {
       {"a count at 2^64", [](nlohmann::json& j) { j["draws"] = 18446744073709551616.0; },
        "\"draws\" is beyond 18446744073709551615"},
       {"a negative float", [](nlohmann::json& j) { j["overtimes"] = -1.0; }, "\"overtimes\" is negative"},
@@ -455,12 +459,7 @@ TEST(ReadRunJson, RefusesCountsNoRunOfItsBoutsHas) {
        "\"roundsFought\" is 22, but the bouts of \"endRound\" fought 21 rounds"},
       {"negative seconds", [](nlohmann::json& j) { j["seconds"] = -0.5; }, "\"seconds\" is not a time of 0 or more"},
   };
-  for (const Case& c : cases) {
-    nlohmann::json spoiled = good;
-    c.spoil(spoiled);
-    Report read;
-    EXPECT_EQ(ReadRunJson(spoiled.dump(), read), "not the JSON of a run: " + c.error) << c.what;
-  }
+  ExpectRunJsonRefusals(good, cases);
 }
 
 // A key given twice is refused wherever it is, naming the objects it is in:
