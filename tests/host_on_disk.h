@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host_fixture.h"
-#include "platform/host_folders.h"
+#include "os/host_folders.h"
 
 namespace pugnora::testing {
 

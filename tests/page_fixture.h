@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 #include "platform/text_screen.h"
 
 namespace pugnora::testing {

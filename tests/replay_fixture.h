@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/match_flow.h"
-#include "driver/replay_file.h"
-#include "driver/replay_run.h"
+#include "match/match_flow.h"
+#include "replay/replay_file.h"
+#include "replay/replay_run.h"
 #include "host_fixture.h"
 
 namespace pugnora::testing {

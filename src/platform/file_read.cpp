@@ -1,17 +1,8 @@
 #include "platform/file_read.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
-
 namespace pugnora {
 
 namespace {
-
-std::string Reason(int error) { return std::generic_category().message(error); }
 
 std::string BoundText(std::uint64_t bytes) {
   if (bytes % (std::uint64_t{1} << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
@@ -19,54 +10,10 @@ std::string BoundText(std::uint64_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Why a file of this kind and size is not read; empty when it is.
-std::string Refusal(const struct stat& st, FileBound bound) {
-  if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
-  if (!S_ISREG(st.st_mode)) return "not a regular file";
-  if (static_cast<std::uint64_t>(st.st_size) > bound.bytes) return TooLarge(bound);
-  return {};
-}
-
 }  // namespace
 
 std::string TooLarge(FileBound bound) {
   return "larger than " + std::string(bound.holding) + " may be (" + BoundText(bound.bytes) + ")";
-}
-
-FileRead ReadWholeFile(const std::string& path, FileBound bound) {
-  const auto refused = [&](const std::string& why) { return FileRead::Refused(path + ": " + why); };
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.Get() < 0) return refused(Reason(errno));
-  struct stat st {};
-  if (::fstat(file.Get(), &st) != 0) return refused(Reason(errno));
-  if (const std::string why = Refusal(st, bound); !why.empty()) return refused(why);
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  // A file that grows while it is read is still held to the bound.
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return refused(Reason(errno));
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > bound.bytes) return refused(TooLarge(bound));
-    bytes.append(chunk, static_cast<std::size_t>(n));
-  }
-  return bytes;
 }
 
 }  // namespace pugnora

@@ -33,11 +33,6 @@ inline constexpr FileBound kReplayBound = {std::uint64_t{64} << 20, "a replay"};
 inline constexpr FileBound kShardBound = {std::uint64_t{64} << 20, "a shard"};
 inline constexpr FileBound kCardJsonBound = {std::uint64_t{64} << 20, "a card's JSON"};
 
-// The whole content of the file at `path`, links followed. It is opened
-// without blocking, so that a FIFO without a writer cannot hold the run,
-// and refused unless it is a regular file of at most `bound` bytes.
-FileRead ReadWholeFile(const std::string& path, FileBound bound);
-
 // Why more bytes than `bound` are refused: "larger than a match card may be
 // (1 MiB)".
 std::string TooLarge(FileBound bound);

@@ -12,7 +12,7 @@
 
 #include "platform/bout_log.h"
 #include "platform/file_read.h"
-#include "platform/random_source.h"
+#include "util/random_source.h"
 #include "platform/text_screen.h"
 #include "platform/transcript.h"
 

@@ -1,6 +1,6 @@
 #include "platform/transcript.h"
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 
 namespace pugnora {
 

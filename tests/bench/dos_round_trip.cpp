@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "driver/bridge.h"
-#include "platform/dos_screen.h"
-#include "platform/file_platform.h"
+#include "bridge/bridge.h"
+#include "bridge/dos_screen.h"
+#include "os/file_platform.h"
 
 namespace {
 

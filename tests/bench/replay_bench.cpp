@@ -9,13 +9,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "driver/match_flow.h"
-#include "driver/recorded_run.h"
-#include "driver/replay_file.h"
-#include "driver/unattended.h"
+#include "match/match_flow.h"
+#include "replay/recorded_run.h"
+#include "replay/replay_file.h"
+#include "replay/unattended.h"
 #include "hostdata/match_card.h"
-#include "platform/file_platform.h"
-#include "platform/host_folders.h"
+#include "os/file_platform.h"
+#include "os/host_folders.h"
 
 namespace pugnora {
 namespace {

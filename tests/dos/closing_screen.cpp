@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "driver/recorded_run.h"
-#include "driver/unattended.h"
+#include "replay/recorded_run.h"
+#include "replay/unattended.h"
 
 namespace {
 

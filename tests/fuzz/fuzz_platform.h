@@ -23,7 +23,7 @@
 
 #include "bout/bout.h"
 #include "platform/platform.h"
-#include "platform/random_source.h"
+#include "util/random_source.h"
 
 namespace pugnora::fuzz {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "fuzz_platform.h"
 #include "hostdata/match_card.h"
 #include "hostdata/tale_of_the_tape.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/replay_file.h"
-#include "driver/replay_run.h"
+#include "replay/replay_file.h"
+#include "replay/replay_run.h"
 #include "fuzz_platform.h"
 
 namespace pugnora {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "fuzz_platform.h"
 #include "results/results.h"
 

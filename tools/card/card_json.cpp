@@ -11,7 +11,7 @@
 
 #include "card_lines.h"
 #include "card_text.h"
-#include "driver/command_line.h"
+#include "cli/command_line.h"
 
 namespace pugnora::card {
 

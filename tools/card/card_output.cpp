@@ -4,7 +4,7 @@
 
 #include "card_text.h"
 #include "hostdata/roster.h"
-#include "platform/shown_text.h"
+#include "util/shown_text.h"
 
 namespace pugnora::card {
 

@@ -7,7 +7,7 @@
 #include "card_json.h"
 #include "card_reading.h"
 #include "host_index.h"
-#include "platform/host_folders.h"
+#include "os/host_folders.h"
 
 namespace pugnora::card {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_folders.h"
+#include "os/host_folders.h"
 #include "platform/platform.h"
 
 namespace pugnora::card {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "card_lines.h"
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "hostdata/match_card.h"
 #include "hostdata/tale_of_the_tape.h"
 #include "screen/screen.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 
 namespace pugnora::card {
 

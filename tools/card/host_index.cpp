@@ -4,7 +4,7 @@
 
 #include "card_lines.h"
 #include "card_reading.h"
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "hostdata/match_card.h"
 
 namespace pugnora::card {

@@ -8,7 +8,7 @@
 
 #include "bout/bout.h"
 #include "card_platform.h"
-#include "platform/nearest_names.h"
+#include "util/nearest_names.h"
 
 namespace pugnora::card {
 

@@ -5,10 +5,10 @@
 #include "card_json.h"
 #include "card_lines.h"
 #include "card_reading.h"
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "hostdata/match_card.h"
 #include "hostdata/roster.h"
-#include "platform/output_file.h"
+#include "os/output_file.h"
 
 namespace pugnora::card {
 

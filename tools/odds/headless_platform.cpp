@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "driver/unattended.h"
+#include "replay/unattended.h"
 
 namespace pugnora::odds {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bout/bout.h"
-#include "platform/host_folders.h"
+#include "os/host_folders.h"
 #include "platform/platform.h"
-#include "platform/random_source.h"
+#include "util/random_source.h"
 
 namespace pugnora::odds {
 

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "driver/command_line.h"
-#include "platform/file_read.h"
+#include "cli/command_line.h"
+#include "os/read_whole_file.h"
 #include "sweep.h"
 
 namespace pugnora::odds {

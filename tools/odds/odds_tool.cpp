@@ -4,18 +4,19 @@
 #include <thread>
 #include <utility>
 
-#include "driver/recorded_run.h"
-#include "driver/replay_page.h"
+#include "replay/recorded_run.h"
+#include "page/replay_page.h"
 #include "hostdata/match_card.h"
 #include "match_digest.h"
 #include "merge.h"
 #include "options.h"
-#include "platform/host_folders.h"
-#include "platform/output_file.h"
-#include "platform/random_source.h"
-#include "platform/shown_text.h"
+#include "os/host_folders.h"
+#include "os/output_file.h"
+#include "util/random_source.h"
+#include "util/shown_text.h"
 #include "report.h"
 #include "simulation.h"
+#include "os/time_of_day.h"
 
 namespace pugnora::odds {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/command_line.h"
+#include "cli/command_line.h"
 #include "headless_platform.h"
 #include "sweep.h"
 #include "what_if.h"

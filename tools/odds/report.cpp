@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "driver/command_line.h"
-#include "platform/shown_text.h"
+#include "cli/command_line.h"
+#include "util/shown_text.h"
 #include "sweep.h"
 
 namespace pugnora::odds {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "match_digest.h"
 
 namespace pugnora::odds {

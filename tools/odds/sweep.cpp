@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "driver/command_line.h"
-#include "platform/nearest_names.h"
+#include "cli/command_line.h"
+#include "util/nearest_names.h"
 
 namespace pugnora::odds {
 

@@ -1,6 +1,6 @@
 #include "what_if.h"
 
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "headless_platform.h"
 #include "hostdata/match_card.h"
 

@@ -5,7 +5,7 @@
 #include "card_folder.h"
 #include "card_json.h"
 #include "card_platform.h"
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 
 namespace pugnora::card {
 namespace {

@@ -10,8 +10,8 @@
 #include <ostream>
 #include <vector>
 
-#include "driver/match_flow.h"
-#include "driver/unattended.h"
+#include "match/match_flow.h"
+#include "replay/unattended.h"
 #include "host_folder.h"
 #include "simulation.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "driver/command_line.h"
+#include "cli/command_line.h"
 #include "tool_run.h"
 
 namespace pugnora::odds {

@@ -2,10 +2,10 @@
 // bout the run counted, and a replay the plugin fights to the same text.
 #include <gtest/gtest.h>
 
-#include "driver/recorded_run.h"
-#include "driver/replay_file.h"
+#include "replay/recorded_run.h"
+#include "replay/replay_file.h"
 #include "host_folder.h"
-#include "platform/replay_platform.h"
+#include "replay/replay_platform.h"
 #include "replay_fixture.h"
 #include "simulation.h"
 

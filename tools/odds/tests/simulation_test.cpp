@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/match_flow.h"
+#include "match/match_flow.h"
 #include "host_folder.h"
 #include "match_digest.h"
 #include "report.h"

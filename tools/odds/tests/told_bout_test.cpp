@@ -11,13 +11,14 @@
 #include <regex>
 #include <sstream>
 
-#include "driver/recorded_run.h"
-#include "platform/file_platform.h"
-#include "platform/host_folders.h"
+#include "replay/recorded_run.h"
+#include "os/file_platform.h"
+#include "os/host_folders.h"
 #include "report.h"
 #include "simulation.h"
 #include "tool_run.h"
 #include "what_if.h"
+#include "os/read_whole_file.h"
 
 namespace pugnora::odds {
 namespace {

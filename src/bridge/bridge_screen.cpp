@@ -1,0 +1,46 @@
+#include "bridge/bridge_screen.h"
+
+namespace pugnora {
+
+namespace {
+
+constexpr int kFirstToldRow = 12;
+constexpr std::size_t kToldKept = kRows - kFirstToldRow + 1;
+constexpr int kTitleColor = 15;
+constexpr int kTitleBackground = 1;
+constexpr int kTextColor = 7;
+constexpr int kKeyColor = 14;
+
+// Up to the end of the row, never wrapping onto the next.
+void WriteRow(TextScreen& screen, int row, const std::string& text) {
+  screen.Locate(row, 1);
+  screen.Write(std::string_view(text).substr(0, kColumns - 1));
+}
+
+}  // namespace
+
+void BridgeScreen::Tell(const std::string& line) {
+  told_.push_back(line);
+  if (told_.size() > kToldKept) told_.pop_front();
+}
+
+void BridgeScreen::Draw(TextScreen& screen) const {
+  screen.SetColor(kTextColor, 0);
+  screen.Clear();
+  screen.SetColor(kTitleColor, kTitleBackground);
+  WriteRow(screen, 1, " pugnora bridge" + std::string(kColumns - 16, ' '));
+  screen.SetColor(kTextColor, 0);
+  WriteRow(screen, 3, "Waiting for ZEB to ask for a bout in the plugin folder");
+  WriteRow(screen, 4, "  " + folder_);
+  WriteRow(screen, 6, "ZEB starts pugnora.com there in DOSBox; each bout it asks for is fought in");
+  WriteRow(screen, 7, "this window, then the bridge waits for the next.");
+  screen.SetColor(kKeyColor, 0);
+  WriteRow(screen, 9, "q quits while it waits; Ctrl+C ends it at any time.");
+  WriteRow(screen, 10, now_);
+  screen.SetColor(kTextColor, 0);
+  int row = kFirstToldRow;
+  for (const std::string& line : told_) WriteRow(screen, row++, line);
+  screen.Locate(kRows, 1);
+}
+
+}  // namespace pugnora

@@ -1,0 +1,142 @@
+#include "bridge/dos_screen.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "os/read_whole_file.h"
+
+namespace pugnora {
+
+namespace {
+
+constexpr const char* kNewFrameFile = "PUGNORA.SCN";
+// pugnora.com sends at most 64 bytes of keys a file.
+constexpr FileBound kKeyFileBound = {4096, "keys of pugnora.com"};
+
+std::string Failure(const std::string& name, int error) {
+  return name + ": " + std::generic_category().message(error);
+}
+
+std::uint8_t Attribute(const Cell& cell) { return static_cast<std::uint8_t>(((cell.bg & 0x0F) << 4) | (cell.fg & 0x0F)); }
+
+std::uint8_t FromOne(int position, int count) {
+  if (position < 1) return 0;
+  return static_cast<std::uint8_t>((position > count ? count : position) - 1);
+}
+
+// `bytes` under `name` in `folder`, written whole under `temporary` first.
+std::string WriteWhole(const std::string& folder, const char* temporary, const char* name, std::string_view bytes) {
+  const std::string from = folder + temporary;
+  const int fd = ::open(from.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return Failure(temporary, errno);
+  int error = 0;
+  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(from.c_str(), (folder + name).c_str()) != 0) error = errno;
+  if (error == 0) return "";
+  ::unlink(from.c_str());
+  return Failure(name, error);
+}
+
+bool IsKeyFileName(const char* name) {
+  unsigned sequence = 0;
+  char end = 0;
+  return std::strlen(name) == 12 && std::sscanf(name, "PUGK%4X.KEY%c", &sequence, &end) == 1;
+}
+
+}  // namespace
+
+std::string FrameBytes(const TextScreen& screen, std::uint32_t generation) {
+  std::string bytes;
+  bytes.reserve(kFrameBytes);
+  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((generation >> shift) & 0xFF);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell cell = screen.CellAt(row, col);
+      bytes += static_cast<char>(cell.ch);
+      bytes += static_cast<char>(Attribute(cell));
+    }
+  }
+  bytes += static_cast<char>(FromOne(screen.CursorRow(), kRows));
+  bytes += static_cast<char>(FromOne(screen.CursorCol(), kColumns));
+  return bytes;
+}
+
+std::string KeyFileName(std::uint16_t sequence) {
+  char name[16];
+  std::snprintf(name, sizeof name, "PUGK%04X.KEY", static_cast<unsigned>(sequence));
+  return name;
+}
+
+std::vector<std::string> KeysOf(std::string_view bytes) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\0') {
+      keys.emplace_back(1, bytes[i]);
+    } else if (i + 1 < bytes.size()) {
+      keys.push_back(std::string(bytes.substr(i, 2)));
+      ++i;
+    }
+  }
+  return keys;
+}
+
+std::string RemoveScreenExchange(const std::string& folder) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return Failure(folder.empty() ? "." : folder, errno);
+  std::string cause;
+  while (const dirent* entry = ::readdir(dir)) {
+    const char* name = entry->d_name;
+    const bool ours = IsKeyFileName(name) || std::strcmp(name, kFrameFile) == 0 || std::strcmp(name, kNewFrameFile) == 0;
+    if (ours && ::unlink((folder + name).c_str()) != 0 && errno != ENOENT && cause.empty()) {
+      cause = Failure(name, errno);
+    }
+  }
+  ::closedir(dir);
+  return cause;
+}
+
+std::string FrameWriter::Show(const TextScreen& screen) {
+  std::string frame = FrameBytes(screen, generation_ + 1);
+  const std::string_view shown = std::string_view(frame).substr(4);
+  if (generation_ != 0 && shown == shown_) return "";
+  std::string cause = WriteWhole(folder_, kNewFrameFile, kFrameFile, frame);
+  if (!cause.empty()) return cause;
+  ++generation_;
+  shown_ = std::string(shown);
+  return "";
+}
+
+std::string KeyReader::Next(std::string& cause) {
+  if (keys_.empty()) {
+    // Every file that has come, in order: two can arrive between looks.
+    for (;;) {
+      const std::string path = folder_ + KeyFileName(sequence_);
+      if (::access(path.c_str(), F_OK) != 0) break;
+      const FileRead bytes = ReadWholeFile(path, kKeyFileBound);
+      ::unlink(path.c_str());
+      ++sequence_;
+      if (!bytes) {
+        cause = bytes.cause;
+        break;
+      }
+      for (std::string& key : KeysOf(*bytes)) keys_.push_back(std::move(key));
+    }
+  }
+  if (keys_.empty()) return "";
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+}  // namespace pugnora

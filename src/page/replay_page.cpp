@@ -1,0 +1,110 @@
+#include "page/replay_page.h"
+
+#include "page/page_frames.h"
+#include "page/page_player.h"
+#include "replay/replay_run.h"
+#include "util/cp437.h"
+#include "os/output_file.h"
+#include "util/shown_text.h"
+#include "util/version.h"
+#include "results/results.h"
+
+namespace pugnora {
+
+namespace {
+
+// Text for an element's content or an attribute's value.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// The closing screen as plain text, for a reader without scripts; the
+// player draws it again in colour.
+std::string ScreenText(const std::vector<ScreenFrame>& frames) {
+  const ScreenCells cells = frames.empty() ? ScreenCells{} : frames.back().cells;
+  std::string text;
+  for (int row = 0; row < kRows; ++row) {
+    if (row > 0) text += '\n';
+    for (const Cell& cell : cells[row]) text += Utf8Of(Cp437ToUnicode(cell.ch));
+  }
+  return text;
+}
+
+// Both fighters and the result sentence the bout reported.
+std::string TitleOf(const Bout& bout, const FilmedReplayPlatform& platform) {
+  std::string title = ShownText(bout.fighter[1].name, true) + " vs " + ShownText(bout.fighter[2].name, true);
+  const auto result = platform.ResultLines().find(kResultFile);
+  if (result != platform.ResultLines().end() && !result->second.empty()) {
+    title += ": " + ShownText(result->second.front(), true);
+  }
+  return title;
+}
+
+constexpr std::string_view kControls = R"(<div id="controls">
+<span><button id="play" type="button">Pause</button> <kbd>p</kbd></span>
+<span><button id="next" type="button">Next wait</button> <kbd>n</kbd></span>
+<span><button id="restart" type="button">Restart</button> <kbd>r</kbd></span>
+<span><button id="speed" type="button">Speed &#215;1</button> <kbd>s</kbd></span>
+</div>
+<p>At a wait any key, a click or a tap on the screen goes on; <kbd>f</kbd> runs the rest without pauses up to the last wait.</p>
+)";
+
+}  // namespace
+
+std::string ReplayPageHtml(std::string_view title, const std::vector<ScreenFrame>& frames,
+                           std::string_view transcript) {
+  std::string page;
+  page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  // Nothing may come from elsewhere: the page carries all it shows.
+  page += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+          "style-src 'unsafe-inline'; script-src 'unsafe-inline'\">\n";
+  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  page += "<meta name=\"generator\" content=\"pugnora " + std::string(kVersion) + "\">\n";
+  page += "<title>" + Escaped(title) + "</title>\n<style>" + std::string(PlayerStyle()) + "</style>\n</head>\n";
+  page += "<body>\n<main>\n<h1>" + Escaped(title) + "</h1>\n";
+  page += "<pre id=\"screen\" aria-label=\"The bout's screen, 80 columns by 25 rows\">" +
+          Escaped(ScreenText(frames)) + "</pre>\n";
+  page += "<p id=\"status\" aria-live=\"polite\"></p>\n<p id=\"keys\"></p>\n";
+  page += kControls;
+  page += "<details>\n<summary>Transcript</summary>\n<pre id=\"transcript\">" + Escaped(transcript) +
+          "</pre>\n</details>\n</main>\n";
+  page += "<script type=\"application/json\" id=\"frames\">" + FramesJson(frames) + "</script>\n";
+  page += "<script>" + std::string(PlayerScript()) + "</script>\n</body>\n</html>\n";
+  return page;
+}
+
+int MakeReplayPage(const std::string& name, const std::string& text, std::string& page, std::string& message) {
+  Replay replay;
+  Bout bout;
+  message = OpenReplayText(name, text, replay, bout);
+  if (!message.empty()) return kExitBadReplay;
+  FilmedReplayPlatform platform(replay.keys, replay.seed);
+  Transcript transcript;
+  if (const int status = FightReplayTold(bout, platform, name, transcript, message); status != 0) return status;
+  page = ReplayPageHtml(TitleOf(bout, platform), platform.Frames(), transcript.Text());
+  return 0;
+}
+
+int WriteReplayPage(const std::string& replayPath, const std::string& pagePath, std::ostream& out,
+                    std::string& message) {
+  std::string text;
+  message = ReadReplayFile(replayPath, text);
+  if (!message.empty()) return kExitBadReplay;
+  std::string page;
+  if (const int status = MakeReplayPage(replayPath, text, page, message); status != 0) return status;
+  message = WriteOutputFileOrStream(pagePath, page, out, "the page");
+  return message.empty() ? 0 : 1;
+}
+
+}  // namespace pugnora

@@ -1,0 +1,29 @@
+#include "util/shown_text.h"
+
+#include <cstdio>
+
+#include "util/cp437.h"
+
+namespace pugnora {
+
+std::string ShownText(std::string_view bytes, bool utf8) {
+  if (utf8) {
+    std::string shown;
+    AppendCp437AsUtf8(shown, bytes);
+    return shown;
+  }
+  std::string shown;
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte < 127) {
+      shown += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    shown += escaped;
+  }
+  return shown;
+}
+
+}  // namespace pugnora
