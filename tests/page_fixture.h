@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "util/cp437.h"
 #include "platform/text_screen.h"
+#include "util/cp437.h"
 
 namespace pugnora::testing {
 

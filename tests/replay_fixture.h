@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "host_fixture.h"
 #include "match/match_flow.h"
 #include "replay/replay_file.h"
 #include "replay/replay_run.h"
-#include "host_fixture.h"
 
 namespace pugnora::testing {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "match/round_loop.h"
 #include "hostdata/match_card.h"
 #include "hostdata/roster.h"
 #include "hostdata/tale_of_the_tape.h"
 #include "hostdata/version_gate.h"
+#include "match/round_loop.h"
 #include "results/results.h"
 #include "screen/screen.h"
 

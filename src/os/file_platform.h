@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_read.h"
 #include "os/folder_lock.h"
+#include "platform/file_read.h"
 #include "platform/platform.h"
 
 namespace pugnora {

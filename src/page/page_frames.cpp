@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "util/cp437.h"
 #include "platform/pause_length.h"
+#include "util/cp437.h"
 #include "util/shown_text.h"
 
 namespace pugnora {

@@ -1,13 +1,13 @@
 #include "page/replay_page.h"
 
+#include "os/output_file.h"
 #include "page/page_frames.h"
 #include "page/page_player.h"
 #include "replay/replay_run.h"
+#include "results/results.h"
 #include "util/cp437.h"
-#include "os/output_file.h"
 #include "util/shown_text.h"
 #include "util/version.h"
-#include "results/results.h"
 
 namespace pugnora {
 

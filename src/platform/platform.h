@@ -12,9 +12,9 @@
 
 #include "platform/bout_log.h"
 #include "platform/file_read.h"
-#include "util/random_source.h"
 #include "platform/text_screen.h"
 #include "platform/transcript.h"
+#include "util/random_source.h"
 
 namespace pugnora {
 

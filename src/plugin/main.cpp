@@ -14,18 +14,18 @@
 
 #include "bridge/bridge.h"
 #include "bridge/bridge_screen.h"
+#include "bridge/dos_screen.h"
 #include "bridge/dos_screen_platform.h"
+#include "os/standard_streams.h"
+#include "os/time_of_day.h"
+#include "page/replay_page.h"
 #include "plugin/plugin_command_line.h"
 #include "replay/recorded_run.h"
-#include "page/replay_page.h"
 #include "replay/replay_run.h"
-#include "util/cp437.h"
-#include "bridge/dos_screen.h"
-#include "util/random_source.h"
-#include "os/standard_streams.h"
 #include "terminal/system_platform.h"
 #include "terminal/terminal.h"
-#include "os/time_of_day.h"
+#include "util/cp437.h"
+#include "util/random_source.h"
 
 namespace {
 

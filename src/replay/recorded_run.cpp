@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "hostdata/match_card.h"
 #include "match/match_flow.h"
 #include "replay/replay_file.h"
 #include "replay/unattended.h"
-#include "hostdata/match_card.h"
 #include "results/results.h"
 
 namespace pugnora {

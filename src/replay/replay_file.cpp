@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "util/plain_text.h"
-#include "match/match_flow.h"
 #include "hostdata/roster.h"
+#include "match/match_flow.h"
 #include "platform/file_read.h"
+#include "util/plain_text.h"
 #include "util/version.h"
 
 namespace pugnora {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "match/match_flow.h"
-#include "replay/recorded_run.h"
 #include "os/file_platform.h"
 #include "os/read_whole_file.h"
+#include "replay/recorded_run.h"
 
 namespace pugnora {
 

@@ -8,9 +8,9 @@
 
 #include "os/file_platform.h"
 #include "platform/pause_length.h"
-#include "util/random_source.h"
 #include "replay/replay_platform.h"
 #include "terminal/terminal.h"
+#include "util/random_source.h"
 
 namespace pugnora {
 

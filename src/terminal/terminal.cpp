@@ -16,10 +16,10 @@
 #include <ctime>
 #include <string_view>
 
-#include "util/cp437.h"
-#include "platform/platform.h"
-#include "util/shown_text.h"
 #include "os/locale.h"
+#include "platform/platform.h"
+#include "util/cp437.h"
+#include "util/shown_text.h"
 
 namespace pugnora {
 

@@ -9,13 +9,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "hostdata/match_card.h"
 #include "match/match_flow.h"
+#include "os/file_platform.h"
+#include "os/host_folders.h"
 #include "replay/recorded_run.h"
 #include "replay/replay_file.h"
 #include "replay/unattended.h"
-#include "hostdata/match_card.h"
-#include "os/file_platform.h"
-#include "os/host_folders.h"
 
 namespace pugnora {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "util/random_source.h"
 #include "test_platform.h"
+#include "util/random_source.h"
 
 namespace pugnora {
 namespace {

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <vector>
 
-#include "replay/recorded_run.h"
-#include "os/file_platform.h"
 #include "host_on_disk.h"
+#include "os/file_platform.h"
+#include "replay/recorded_run.h"
 
 namespace pugnora {
 namespace {

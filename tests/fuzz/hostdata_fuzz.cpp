@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "match/match_flow.h"
 #include "fuzz_platform.h"
 #include "hostdata/match_card.h"
 #include "hostdata/tale_of_the_tape.h"
+#include "match/match_flow.h"
 
 namespace pugnora::fuzz {
 namespace {

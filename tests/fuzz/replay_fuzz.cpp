@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_platform.h"
 #include "replay/replay_file.h"
 #include "replay/replay_run.h"
-#include "fuzz_platform.h"
 
 namespace pugnora {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "match/match_flow.h"
 #include "fuzz_platform.h"
+#include "match/match_flow.h"
 #include "results/results.h"
 
 namespace pugnora::fuzz {

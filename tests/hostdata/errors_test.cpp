@@ -4,9 +4,9 @@
 // an earlier run.
 #include <functional>
 
-#include "match/match_flow.h"
 #include "host_fixture.h"
 #include "hostdata/match_card.h"
+#include "match/match_flow.h"
 #include "results/results.h"
 
 namespace pugnora {

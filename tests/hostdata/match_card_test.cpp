@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "match/match_flow.h"
 #include "host_fixture.h"
 #include "hostdata/roster.h"
+#include "match/match_flow.h"
 
 namespace pugnora {
 namespace {

@@ -1,8 +1,8 @@
 // A knockout traced from the random sequence: round 2, a miss, a block and
 // a drive to the ropes, then slot 17's left hook rocks the battered
 // defender, puts him down, and he is counted out.
-#include "match/round_loop.h"
 #include "fight_fixture.h"
+#include "match/round_loop.h"
 
 namespace pugnora {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "match/match_flow.h"
 #include "engine/engine.h"
 #include "fight_fixture.h"
 #include "host_fixture.h"
+#include "match/match_flow.h"
+#include "results/results.h"
 #include "util/cp437.h"
 #include "util/random_source.h"
-#include "results/results.h"
 
 namespace pugnora {
 namespace {

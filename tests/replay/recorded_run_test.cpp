@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "match/match_flow.h"
-#include "replay/replay_file.h"
-#include "page/replay_page.h"
 #include "host_fixture.h"
+#include "match/match_flow.h"
+#include "page/replay_page.h"
 #include "page_fixture.h"
+#include "replay/replay_file.h"
 #include "replay/replay_platform.h"
 #include "replay_fixture.h"
 #include "results/results.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "match/match_flow.h"
 #include "host_fixture.h"
-#include "util/version.h"
+#include "match/match_flow.h"
 #include "replay_fixture.h"
+#include "util/version.h"
 
 namespace pugnora {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "card_lines.h"
-#include "match/match_flow.h"
 #include "hostdata/match_card.h"
 #include "hostdata/tale_of_the_tape.h"
+#include "match/match_flow.h"
 #include "screen/screen.h"
 
 namespace pugnora::card {

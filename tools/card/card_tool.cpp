@@ -12,16 +12,16 @@
 #include <utility>
 
 #include "card_json.h"
-#include "cli/command_line.h"
 #include "card_lines.h"
 #include "card_output.h"
 #include "card_platform.h"
 #include "card_reading.h"
+#include "cli/command_line.h"
 #include "host_index.h"
 #include "making.h"
 #include "os/file_platform.h"
-#include "util/shown_text.h"
 #include "os/read_whole_file.h"
+#include "util/shown_text.h"
 
 namespace pugnora::card {
 

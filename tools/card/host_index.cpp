@@ -4,8 +4,8 @@
 
 #include "card_lines.h"
 #include "card_reading.h"
-#include "match/match_flow.h"
 #include "hostdata/match_card.h"
+#include "match/match_flow.h"
 
 namespace pugnora::card {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "card_tool.h"
-#include "util/shown_text.h"
-#include "os/standard_streams.h"
 #include "os/locale.h"
+#include "os/standard_streams.h"
+#include "util/shown_text.h"
 
 namespace {
 

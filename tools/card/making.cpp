@@ -5,9 +5,9 @@
 #include "card_json.h"
 #include "card_lines.h"
 #include "card_reading.h"
-#include "match/match_flow.h"
 #include "hostdata/match_card.h"
 #include "hostdata/roster.h"
+#include "match/match_flow.h"
 #include "os/output_file.h"
 
 namespace pugnora::card {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "odds_tool.h"
-#include "util/shown_text.h"
-#include "os/standard_streams.h"
 #include "os/locale.h"
+#include "os/standard_streams.h"
+#include "util/shown_text.h"
 
 namespace {
 

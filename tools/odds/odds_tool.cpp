@@ -4,19 +4,19 @@
 #include <thread>
 #include <utility>
 
-#include "replay/recorded_run.h"
-#include "page/replay_page.h"
 #include "hostdata/match_card.h"
 #include "match_digest.h"
 #include "merge.h"
 #include "options.h"
 #include "os/host_folders.h"
 #include "os/output_file.h"
-#include "util/random_source.h"
-#include "util/shown_text.h"
+#include "os/time_of_day.h"
+#include "page/replay_page.h"
+#include "replay/recorded_run.h"
 #include "report.h"
 #include "simulation.h"
-#include "os/time_of_day.h"
+#include "util/random_source.h"
+#include "util/shown_text.h"
 
 namespace pugnora::odds {
 

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "cli/command_line.h"
-#include "util/shown_text.h"
 #include "sweep.h"
+#include "util/shown_text.h"
 
 namespace pugnora::odds {
 

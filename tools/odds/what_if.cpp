@@ -1,8 +1,8 @@
 #include "what_if.h"
 
-#include "match/match_flow.h"
 #include "headless_platform.h"
 #include "hostdata/match_card.h"
+#include "match/match_flow.h"
 
 namespace pugnora::odds {
 

@@ -10,9 +10,9 @@
 #include <ostream>
 #include <vector>
 
+#include "host_folder.h"
 #include "match/match_flow.h"
 #include "replay/unattended.h"
-#include "host_folder.h"
 #include "simulation.h"
 
 namespace pugnora::odds {

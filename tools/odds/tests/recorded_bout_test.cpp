@@ -2,9 +2,9 @@
 // bout the run counted, and a replay the plugin fights to the same text.
 #include <gtest/gtest.h>
 
+#include "host_folder.h"
 #include "replay/recorded_run.h"
 #include "replay/replay_file.h"
-#include "host_folder.h"
 #include "replay/replay_platform.h"
 #include "replay_fixture.h"
 #include "simulation.h"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "match/match_flow.h"
 #include "host_folder.h"
+#include "match/match_flow.h"
 #include "match_digest.h"
 #include "report.h"
 #include "tool_run.h"

@@ -11,14 +11,14 @@
 #include <regex>
 #include <sstream>
 
-#include "replay/recorded_run.h"
 #include "os/file_platform.h"
 #include "os/host_folders.h"
+#include "os/read_whole_file.h"
+#include "replay/recorded_run.h"
 #include "report.h"
 #include "simulation.h"
 #include "tool_run.h"
 #include "what_if.h"
-#include "os/read_whole_file.h"
 
 namespace pugnora::odds {
 namespace {
