@@ -11,11 +11,12 @@
 
 #include "hostdata/match_card.h"
 #include "match/match_flow.h"
-#include "os/file_platform.h"
 #include "os/host_folders.h"
+#include "os/whole_file.h"
 #include "replay/recorded_run.h"
 #include "replay/replay_file.h"
 #include "replay/unattended.h"
+#include "results/results.h"
 
 namespace pugnora {
 namespace {
@@ -111,10 +112,13 @@ void BM_WriteReplayAndTranscript(benchmark::State& state) {
   const TwelveRounds& t = Bout12();
   std::string folder = (std::filesystem::temp_directory_path() / "pugnora-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-  FileWriter platform(folder + "/");
+  WholeFileWriter writer;
   for (auto _ : state) {
-    platform.WriteResultText("pugnora.replay", t.recorded.replay);
-    platform.WriteResultText("pugnora.txt", t.recorded.transcript);
+    if (writer.Write({folder + "/", kReplayFile}, t.recorded.replay) ||
+        writer.Write({folder + "/", kTranscriptFile}, t.recorded.transcript)) {
+      state.SkipWithError("a file could not be written");
+      break;
+    }
   }
   std::filesystem::remove_all(folder);
 }
