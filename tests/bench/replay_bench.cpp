@@ -24,7 +24,7 @@ namespace {
 // The example card and ZEB's files, read from the examples folder.
 class ExampleFiles : public UnattendedPlatform {
  public:
-  explicit ExampleFiles(const Bout& b) : UnattendedPlatform(b, 0, false, false) {}
+  ExampleFiles() : UnattendedPlatform(false) {}
   FileRead ReadFile(FileArea area, std::string_view name) override {
     return ReadFromFolders(Folders(), area, name);
   }
@@ -43,7 +43,7 @@ struct TwelveRounds {
   RecordedBout recorded;
 
   TwelveRounds() {
-    ExampleFiles files(loaded);
+    ExampleFiles files;
     loaded.platform = &files;
     LoadMatch(loaded);
     card = *files.ReadFile(FileArea::Plugin, kCardFile);
@@ -74,7 +74,8 @@ void BM_FightTwelveRounds(benchmark::State& state) {
   const TwelveRounds& t = Bout12();
   for (auto _ : state) {
     Bout b = t.loaded;
-    UnattendedPlatform platform(b, t.seed, false, false);
+    UnattendedPlatform platform(false);
+    platform.StartBout(b, t.seed);
     b.platform = &platform;
     RunLoadedMatch(b);
     benchmark::DoNotOptimize(b.winner);
