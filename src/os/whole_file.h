@@ -49,8 +49,8 @@ struct WholeFile {
 };
 
 // Why a whole file did not take its name: the system's error, and whether
-// it came as the file under its temporary name was created. Nothing under
-// the temporary name is left behind.
+// it came as the file under its temporary name was created. Whatever was
+// under the name is still there, and no file the writer made is left.
 struct WriteFailure {
   int error = 0;
   bool creating = false;
@@ -61,7 +61,7 @@ class WholeFileWriter {
  public:
   FileCalls calls = SystemFileCalls();
 
-  // `bytes` as the file `file`: complete under its name, or not there.
+  // `bytes` as the file `file`: complete under its name, or a failure.
   WriteFailure Write(const WholeFile& file, std::string_view bytes);
   // Every byte of `bytes` to `fd`, through writes cut short or interrupted;
   // 0, or the error that stopped it. A write that takes nothing and names
