@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 #include <vector>
 
 #include "bridge/dos_screen.h"
@@ -51,9 +50,7 @@ std::string Quoted(std::string_view line) {
   return quoted;
 }
 
-[[noreturn]] void EndWith(const std::string& name, int error) {
-  throw ProgramEnd{1, name + ": " + std::generic_category().message(error)};
-}
+[[noreturn]] void EndWith(const std::string& name, int error) { throw ProgramEnd{1, FailureText(name, error)}; }
 
 bool WrittenBefore(const timespec& a, const timespec& b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
@@ -96,6 +93,10 @@ std::string AnswerText(std::string_view id, const BoutOutcome& outcome) {
 
 std::string ScreenAnswerText(std::string_view id) {
   return std::string(kBridgeFormat) + "\r\nbout " + std::string(id) + " screen\r\n";
+}
+
+void WriteAnswer(WholeFileWriter& writer, const std::string& folder, std::string_view text) {
+  if (const WriteFailure failure = writer.Write({folder, kAnswerFile}, text)) EndWith(kAnswerFile, failure.error);
 }
 
 std::string PluginFolder(std::string folder) {
@@ -153,8 +154,10 @@ bool ServeNextRequest(const std::string& folder, const BridgeSide& side) {
   const std::optional<std::string> text = TakeRequest(folder);
   if (!text) return false;
   // An answer left by a bout whose pugnora.com was given up.
-  FileWriter writer(folder);
-  writer.RemoveEarlierResult(kAnswerFile);
+  WholeFileWriter writer;
+  if (std::string cause = RemoveEarlierFile(writer.calls, folder, kAnswerFile); !cause.empty()) {
+    throw ProgramEnd{1, cause};
+  }
   const Request request = ReadRequest(*text);
   BoutOutcome outcome;
   CardChoice card;
@@ -166,13 +169,13 @@ bool ServeNextRequest(const std::string& folder, const BridgeSide& side) {
     outcome.cause = cause;
   } else {
     if (!card.note.empty()) side.say(card.note);
-    if (side.dosScreen) writer.WriteResultText(kAnswerFile, ScreenAnswerText(request.id));
+    if (side.dosScreen) WriteAnswer(writer, folder, ScreenAnswerText(request.id));
     side.say("bout " + request.id + ": taken, fought now" + (side.dosScreen ? " in ZEB's window" : ""));
     outcome = side.fight();
   }
   side.say("bout " + IdShown(request.id) + ": " +
            (outcome.ok ? "results complete" : "failed: " + outcome.cause));
-  writer.WriteResultText(kAnswerFile, AnswerText(request.id, outcome));
+  WriteAnswer(writer, folder, AnswerText(request.id, outcome));
   return true;
 }
 

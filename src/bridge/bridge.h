@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "os/whole_file.h"
+
 namespace pugnora {
 
 inline constexpr std::string_view kBridgeFormat = "pugnora-bridge 2";
@@ -44,6 +46,11 @@ struct BoutOutcome {
 std::string AnswerText(std::string_view id, const BoutOutcome& outcome);
 // The answer that a bout is taken and shown on pugnora.com's screen.
 std::string ScreenAnswerText(std::string_view id);
+
+// Writes the answer `text` in `folder` (empty or ending in '/') whole, as
+// the plugin writes its result files; a failure ends the bridge:
+// ProgramEnd.
+void WriteAnswer(WholeFileWriter& writer, const std::string& folder, std::string_view text);
 
 // The plugin folder as the platform takes it: empty for the current one,
 // else ending in '/'.

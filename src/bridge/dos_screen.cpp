@@ -1,13 +1,11 @@
 #include "bridge/dos_screen.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
 #include "os/read_whole_file.h"
 
@@ -19,33 +17,11 @@ constexpr const char* kNewFrameFile = "PUGNORA.SCN";
 // pugnora.com sends at most 64 bytes of keys a file.
 constexpr FileBound kKeyFileBound = {4096, "keys of pugnora.com"};
 
-std::string Failure(const std::string& name, int error) {
-  return name + ": " + std::generic_category().message(error);
-}
-
 std::uint8_t Attribute(const Cell& cell) { return static_cast<std::uint8_t>(((cell.bg & 0x0F) << 4) | (cell.fg & 0x0F)); }
 
 std::uint8_t FromOne(int position, int count) {
   if (position < 1) return 0;
   return static_cast<std::uint8_t>((position > count ? count : position) - 1);
-}
-
-// `bytes` under `name` in `folder`, written whole under `temporary` first.
-std::string WriteWhole(const std::string& folder, const char* temporary, const char* name, std::string_view bytes) {
-  const std::string from = folder + temporary;
-  const int fd = ::open(from.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return Failure(temporary, errno);
-  int error = 0;
-  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno != EINTR) error = errno;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(from.c_str(), (folder + name).c_str()) != 0) error = errno;
-  if (error == 0) return "";
-  ::unlink(from.c_str());
-  return Failure(name, error);
 }
 
 bool IsKeyFileName(const char* name) {
@@ -93,13 +69,13 @@ std::vector<std::string> KeysOf(std::string_view bytes) {
 
 std::string RemoveScreenExchange(const std::string& folder) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) return Failure(folder.empty() ? "." : folder, errno);
+  if (dir == nullptr) return FailureText(folder.empty() ? "." : folder, errno);
   std::string cause;
   while (const dirent* entry = ::readdir(dir)) {
     const char* name = entry->d_name;
     const bool ours = IsKeyFileName(name) || std::strcmp(name, kFrameFile) == 0 || std::strcmp(name, kNewFrameFile) == 0;
     if (ours && ::unlink((folder + name).c_str()) != 0 && errno != ENOENT && cause.empty()) {
-      cause = Failure(name, errno);
+      cause = FailureText(name, errno);
     }
   }
   ::closedir(dir);
@@ -110,8 +86,12 @@ std::string FrameWriter::Show(const TextScreen& screen) {
   std::string frame = FrameBytes(screen, generation_ + 1);
   const std::string_view shown = std::string_view(frame).substr(4);
   if (generation_ != 0 && shown == shown_) return "";
-  std::string cause = WriteWhole(folder_, kNewFrameFile, kFrameFile, frame);
-  if (!cause.empty()) return cause;
+  // Taken at once and shown, never kept: a frame need not wait for the
+  // disk.
+  const WholeFile file = {folder_, kFrameFile, kNewFrameFile, std::nullopt, false};
+  if (const WriteFailure failure = writer_.Write(file, frame)) {
+    return FailureText(failure.creating ? kNewFrameFile : kFrameFile, failure.error);
+  }
   ++generation_;
   shown_ = std::string(shown);
   return "";

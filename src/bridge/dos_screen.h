@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "os/whole_file.h"
 #include "platform/text_screen.h"
 
 namespace pugnora {
@@ -52,6 +53,7 @@ class FrameWriter {
 
  private:
   std::string folder_;
+  WholeFileWriter writer_;
   std::uint32_t generation_ = 0;
   std::string shown_;  // the last frame's cells and cursor
 };

@@ -1,23 +1,19 @@
 #pragma once
 // Files of a real run: the plugin's folder and the host's data folder
 // beside it, found the way a DOS host left them.
-#include <sys/types.h>
-
-#include <cstddef>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "os/folder_lock.h"
+#include "os/whole_file.h"
 #include "platform/file_read.h"
 #include "platform/platform.h"
 
 namespace pugnora {
-
-class PendingTemporary;
 
 // The path of `name` in `folder` (empty, or ending in '/'): as given when
 // the name is there, else the first entry matching it ignoring case (host
@@ -29,19 +25,10 @@ std::string FindFileIgnoringCase(const std::string& folder, const std::string& n
 std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name);
 // How much a file of `area` may hold: the plugin's folder holds the card.
 FileBound BoundOf(FileArea area);
-
-// The system calls the result files are written and removed with, one
-// member each, so that a test can make any one step fail. Each returns what
-// the system call does and leaves errno as it does.
-struct ResultFileCalls {
-  std::function<int(const char* path, int flags)> open;  // mode 0666 less the umask
-  std::function<ssize_t(int fd, const void* bytes, std::size_t size)> write;
-  std::function<int(int fd)> fsync;
-  std::function<int(int fd)> close;
-  std::function<int(const char* from, const char* to)> rename;
-  std::function<int(const char* path)> unlink;
-};
-ResultFileCalls SystemFileCalls();
+// Removes with `calls` what an earlier run left under `name` in `folder`
+// (empty, or ending in '/'), as Platform::RemoveEarlierResult does; the
+// cause of a failure, or "".
+std::string RemoveEarlierFile(const FileCalls& calls, const std::string& folder, std::string_view name);
 
 // Reads and writes files relative to the plugin's folder: `folder`, empty
 // for the current one or ending in '/', with the host's data in ../data/
@@ -51,7 +38,9 @@ class FilePlatform : public Platform {
   explicit FilePlatform(bool drawing = true, std::string folder = "") : Platform(drawing), folder_(std::move(folder)) {}
   ~FilePlatform() override;
 
-  ResultFileCalls calls = SystemFileCalls();
+  // Writes the whole files; its system calls are this platform's for every
+  // file.
+  WholeFileWriter writer;
 
   FileRead ReadFile(FileArea area, std::string_view name) override;
   void LockFolder() override;
@@ -63,28 +52,9 @@ class FilePlatform : public Platform {
  private:
   // Fails with the file's name and the system's text for `error`.
   [[noreturn]] void FailWith(std::string_view name, int error);
-  // All of `bytes`; 0, or the error that stopped it.
-  int WriteAll(int fd, std::string_view bytes);
-  int CreateTemporaryFor(std::string_view name, PendingTemporary& temporary);
-  void SyncFolder();
-
   std::string folder_;
   std::map<std::string, int, std::less<>> appending_;  // files written in steps, by name
-  unsigned temporaries_ = 0;
   FolderLock lock_;
-};
-
-// The plugin's writer of whole files in `folder` (empty, or ending in '/')
-// for the programs around it; no bout runs on it.
-class FileWriter final : public FilePlatform {
- public:
-  explicit FileWriter(std::string folder) : FilePlatform(false, std::move(folder)) {}
-  void Pause(float) override {}
-  float RandomFraction() override { return 0; }
-
- protected:
-  std::string PollKeyboard() override { return {}; }
-  std::string WaitForKeyboard() override { return {}; }
 };
 
 }  // namespace pugnora

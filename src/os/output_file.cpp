@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <ostream>
-#include <system_error>
 #include <vector>
 
-#include "os/pending_temporary.h"
+#include "os/whole_file.h"
 
 namespace pugnora {
 
@@ -42,25 +40,20 @@ int FollowLinks(std::string& path) {
   return ELOOP;
 }
 
-int WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    // A write that takes nothing and names no reason is still a failure.
-    if (n <= 0) return n < 0 ? errno : EIO;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
+// One for the process, so that its temporary names are new to it.
+WholeFileWriter& Writer() {
+  static WholeFileWriter writer;
+  return writer;
 }
 
 // Into what is there, as cp writes: a device or FIFO is no file to
 // replace, and its owner meant the bytes to go through it.
 int WriteInto(const std::string& target, std::string_view bytes) {
-  const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+  const FileCalls& calls = Writer().calls;
+  const int fd = calls.open(target.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) return errno;
-  int error = WriteAll(fd, bytes);
-  if (close(fd) != 0 && error == 0) error = errno;
+  int error = Writer().WriteAll(fd, bytes);
+  if (calls.close(fd) != 0 && error == 0) error = errno;
   return error;
 }
 
@@ -70,44 +63,9 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// The new name on the disk too. A file system that cannot sync a folder
-// still has the file in place, so this is not a failure.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-// A new file beside `target`, which a signal that ends the program while
-// it is pending takes away with it.
-int CreateTemporaryBeside(const std::string& target, PendingTemporary& pending) {
-  static unsigned created = 0;
-  const std::string folder = FolderOf(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string path = folder + TemporaryNameFor(target.substr(folder.size()), ++created);
-    const int fd = pending.Create(path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 int ReplaceWhole(const std::string& target, mode_t mode, std::string_view bytes) {
   const std::string folder = FolderOf(target);
-  PendingTemporary pending;
-  const int fd = CreateTemporaryBeside(target, pending);
-  if (fd < 0) return errno;
-  const std::string& temporary = pending.Path();
-  int error = fchmod(fd, mode) != 0 ? errno : WriteAll(fd, bytes);
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temporary.c_str());
-    return error;
-  }
-  SyncFolder(folder);
-  return 0;
+  return Writer().Write({folder, target.substr(folder.size()), "", mode}, bytes).error;
 }
 
 int WriteTo(const std::string& path, std::string_view bytes) {
@@ -123,9 +81,9 @@ int WriteTo(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 std::string WriteOutputFile(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return "an empty name: " + std::generic_category().message(ENOENT);
+  if (path.empty()) return FailureText("an empty name", ENOENT);
   const int error = WriteTo(path, bytes);
-  return error == 0 ? std::string() : path + ": " + std::generic_category().message(error);
+  return error == 0 ? std::string() : FailureText(path, error);
 }
 
 std::string WriteOutputFileOrStream(const std::string& path, std::string_view bytes, std::ostream& out,

@@ -171,4 +171,19 @@ class ResultlessPlatform : public Platform {
   void WriteResultLine(std::string_view, std::string_view) override {}
 };
 
+// A platform that nobody watches, for the programs that fight or read a
+// bout on their own: no pauses, no key typed between the waits, no version
+// box, so that a failure ends at once with its cause, and no result files.
+// How it answers a wait, draws and reads files is its own.
+class UnwatchedPlatform : public ResultlessPlatform {
+ public:
+  using ResultlessPlatform::ResultlessPlatform;
+
+  void Pause(float) override {}
+  void InstallFailureHandler(std::function<void()>) override {}
+
+ protected:
+  std::string PollKeyboard() override { return {}; }
+};
+
 }  // namespace pugnora

@@ -52,7 +52,8 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
                                bool acceptOvertime) {
   RecordedBout recorded;
   recorded.bout = loaded;
-  UnattendedPlatform platform(recorded.bout, seed, acceptOvertime, false);
+  UnattendedPlatform platform(acceptOvertime);
+  platform.StartBout(recorded.bout, seed);
   recorded.bout.platform = &platform;
   BoutLog log;
   Transcript transcript;
@@ -73,7 +74,7 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
 int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
                        const std::string& folder, std::function<std::string(const TextScreen&)> view) {
   Bout b;
-  UnattendedPlatform platform(b, seed, acceptOvertime, true, folder);
+  UnattendedFilePlatform platform(b, seed, acceptOvertime, folder);
   platform.view = std::move(view);
   b.platform = &platform;
   Transcript transcript;

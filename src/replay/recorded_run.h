@@ -24,9 +24,9 @@ void RunRecordedMatch(Bout& b, std::uint64_t seed, Transcript& transcript);
 
 // One bout from a loaded match, for a tool that fights a card on its own:
 // `loaded` as LoadMatch leaves it (the roster tables may be dropped), fought
-// with the generator seeded with `seed` by nobody (UnattendedPlatform, with
-// no files). The same bout, draw for draw, as on any other platform with
-// that seed and those keys.
+// with the generator seeded with `seed` by nobody (UnattendedPlatform). The
+// same bout, draw for draw, as on any other platform with that seed and
+// those keys.
 struct RecordedBout {
   Bout bout;               // as the fight left it; its platform is gone
   std::string transcript;  // what pugnora.txt would hold
@@ -40,7 +40,7 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
 // (empty for the current one, else ending in '/'): the same files read and
 // written as by a run on the terminal, no pauses, every wait answered by
 // nobody (UnattendedKey), and the transcript on `out`; the screen shown to
-// `view` as UnattendedPlatform does (none: empty). Returns the run's
+// `view` as UnattendedFilePlatform does (none: empty). Returns the run's
 // status; a failure's cause goes to `cause`.
 int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
                        const std::string& folder = "",

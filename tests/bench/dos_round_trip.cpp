@@ -16,7 +16,8 @@
 
 #include "bridge/bridge.h"
 #include "bridge/dos_screen.h"
-#include "os/file_platform.h"
+#include "os/whole_file.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ int main(int argc, char** argv) {
   const int count = std::stoi(argv[2]);
   try {
     const std::string id = WaitForRequest(folder);
-    FileWriter answers(folder);
+    WholeFileWriter answers;
     if (const std::string cause = RemoveScreenExchange(folder); !cause.empty()) throw ProgramEnd{1, cause};
-    answers.WriteResultText(kAnswerFile, ScreenAnswerText(id));
+    WriteAnswer(answers, folder, ScreenAnswerText(id));
     TextScreen screen;
     FrameWriter frames(folder);
     KeyReader keys(folder);
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
       if (!cause.empty()) throw ProgramEnd{1, cause};
       trips.push_back(Milliseconds(Clock::now() - sent));
     }
-    answers.WriteResultText(kAnswerFile, AnswerText(id, {true, ""}));
+    WriteAnswer(answers, folder, AnswerText(id, {true, ""}));
     std::sort(trips.begin(), trips.end());
     std::printf("round trips: %d, median %.1f ms, 90th percentile %.1f ms, most %.1f ms\n", count,
                 trips[trips.size() / 2], trips[trips.size() * 9 / 10], trips.back());

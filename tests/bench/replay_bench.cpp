@@ -11,11 +11,12 @@
 
 #include "hostdata/match_card.h"
 #include "match/match_flow.h"
-#include "os/file_platform.h"
 #include "os/host_folders.h"
+#include "os/whole_file.h"
 #include "replay/recorded_run.h"
 #include "replay/replay_file.h"
 #include "replay/unattended.h"
+#include "results/results.h"
 
 namespace pugnora {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 // The example card and ZEB's files, read from the examples folder.
 class ExampleFiles : public UnattendedPlatform {
  public:
-  explicit ExampleFiles(const Bout& b) : UnattendedPlatform(b, 0, false, false) {}
+  ExampleFiles() : UnattendedPlatform(false) {}
   FileRead ReadFile(FileArea area, std::string_view name) override {
     return ReadFromFolders(Folders(), area, name);
   }
@@ -42,7 +43,7 @@ struct TwelveRounds {
   RecordedBout recorded;
 
   TwelveRounds() {
-    ExampleFiles files(loaded);
+    ExampleFiles files;
     loaded.platform = &files;
     LoadMatch(loaded);
     card = *files.ReadFile(FileArea::Plugin, kCardFile);
@@ -73,7 +74,8 @@ void BM_FightTwelveRounds(benchmark::State& state) {
   const TwelveRounds& t = Bout12();
   for (auto _ : state) {
     Bout b = t.loaded;
-    UnattendedPlatform platform(b, t.seed, false, false);
+    UnattendedPlatform platform(false);
+    platform.StartBout(b, t.seed);
     b.platform = &platform;
     RunLoadedMatch(b);
     benchmark::DoNotOptimize(b.winner);
@@ -111,10 +113,13 @@ void BM_WriteReplayAndTranscript(benchmark::State& state) {
   const TwelveRounds& t = Bout12();
   std::string folder = (std::filesystem::temp_directory_path() / "pugnora-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-  FileWriter platform(folder + "/");
+  WholeFileWriter writer;
   for (auto _ : state) {
-    platform.WriteResultText("pugnora.replay", t.recorded.replay);
-    platform.WriteResultText("pugnora.txt", t.recorded.transcript);
+    if (writer.Write({folder + "/", kReplayFile}, t.recorded.replay) ||
+        writer.Write({folder + "/", kTranscriptFile}, t.recorded.transcript)) {
+      state.SkipWithError("a file could not be written");
+      break;
+    }
   }
   std::filesystem::remove_all(folder);
 }

@@ -80,8 +80,12 @@ TEST_F(DosScreenFolder, WritesAFrameOnlyWhenTheScreenChangedAndCountsGenerations
 TEST_F(DosScreenFolder, AFrameThatCannotBeWrittenSaysWhyAndIsSentAgain) {
   TextScreen screen;
   FrameWriter frames(Folder());
+  // The frame is made under PUGNORA.SCN, then takes its name.
+  fs::create_directory(Path("PUGNORA.SCN"));
+  EXPECT_EQ(frames.Show(screen), "PUGNORA.SCN: Is a directory");
+  fs::remove(Path("PUGNORA.SCN"));
   fs::create_directory(Path(kFrameFile));
-  EXPECT_NE(frames.Show(screen).find(kFrameFile), std::string::npos);
+  EXPECT_EQ(frames.Show(screen), "PUGNORA.SCR: Is a directory");
   fs::remove(Path(kFrameFile));
   ASSERT_EQ(frames.Show(screen), "");
   EXPECT_EQ(GenerationOf(Frame()), 1u);

@@ -15,9 +15,9 @@ namespace {
 
 using namespace pugnora;
 
-class WatchedAtWaits : public UnattendedPlatform {
+class WatchedAtWaits : public UnattendedFilePlatform {
  public:
-  using UnattendedPlatform::UnattendedPlatform;
+  using UnattendedFilePlatform::UnattendedFilePlatform;
   std::string atLastWait;
 
  protected:
@@ -30,7 +30,7 @@ class WatchedAtWaits : public UnattendedPlatform {
         atLastWait += static_cast<char>(cell.bg * 16 + cell.fg);
       }
     }
-    return UnattendedPlatform::WaitForKeyboard();
+    return UnattendedFilePlatform::WaitForKeyboard();
   }
 };
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t seed = std::stoull(argv[1]);
   Bout bout;
-  WatchedAtWaits platform(bout, seed, false, true);
+  WatchedAtWaits platform(bout, seed, false);
   bout.platform = &platform;
   Transcript transcript;
   RunRecordedMatch(bout, seed, transcript);

@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bout/bout.h"
+#include "failing_calls.h"
+#include "host_on_disk.h"
 #include "results/results.h"
 #include "test_platform.h"
 
@@ -28,7 +30,10 @@ namespace pugnora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CloseThenQuotaExceeded;
 using testing::ExpectProgramEnd;
+using testing::FailOnce;
+using testing::ShortWriteThenFull;
 
 // A plugin folder of its own, removed with everything in it at the end.
 class Folder {
@@ -71,51 +76,16 @@ class Folder {
 // a failure handler that only notes that it ran.
 class FolderPlatform : public FilePlatform {
  public:
-  explicit FolderPlatform(const Folder& folder) : FilePlatform(false, folder.Path()) {
+  explicit FolderPlatform(std::string path) : FilePlatform(false, std::move(path)) {
     InstallFailureHandler([this] { ++boxes; });
   }
+  explicit FolderPlatform(const Folder& folder) : FolderPlatform(folder.Path()) {}
   std::string PollKeyboard() override { return "o"; }
   std::string WaitForKeyboard() override { return "o"; }
   void Pause(float) override {}
   float RandomFraction() override { return 0.5f; }
   int boxes = 0;
 };
-
-// The next call of `call` fails with `error`; every later one is the real one.
-template <typename R, typename... Args>
-void FailOnce(std::function<R(Args...)>& call, int error) {
-  auto failed = std::make_shared<bool>(false);
-  call = [real = call, failed, error](Args... args) -> R {
-    if (*failed) return real(args...);
-    *failed = true;
-    errno = error;
-    return -1;
-  };
-}
-
-// The next write takes only the first half of its bytes; the one after it
-// finds the disk full.
-void ShortWriteThenFull(ResultFileCalls& calls) {
-  auto count = std::make_shared<int>(0);
-  calls.write = [real = calls.write, count](int fd, const void* bytes, std::size_t size) -> ssize_t {
-    if (++*count == 1) return real(fd, bytes, size / 2);
-    if (*count == 2) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return real(fd, bytes, size);
-  };
-}
-
-// A close that reports what a network file system may report only then,
-// after closing the file as every close does.
-void CloseThenQuotaExceeded(ResultFileCalls& calls) {
-  calls.close = [real = calls.close](int fd) {
-    real(fd);
-    errno = EDQUOT;
-    return -1;
-  };
-}
 
 const std::vector<std::string> kWinnerLines = {" 1 ", " 2 ", " 1 ", " 1 ", " 3 ", " 1 ", " 12 "};
 const char* const kWinnerBytes = " 1 \r\n 2 \r\n 1 \r\n 1 \r\n 3 \r\n 1 \r\n 12 \r\n";
@@ -126,7 +96,7 @@ TEST(FilePlatform, AWholeFileReplacesTheEarlierOneAndLeavesNothingElse) {
   folder.Put(kWinnerFile, "an earlier record\r\n");
   FolderPlatform p(folder);
   // Writes that take a few bytes at a time still write every byte.
-  p.calls.write = [real = p.calls.write](int fd, const void* bytes, std::size_t size) {
+  p.writer.calls.write = [real = p.writer.calls.write](int fd, const void* bytes, std::size_t size) {
     return real(fd, bytes, std::min<std::size_t>(size, 3));
   };
   p.WriteResultFile(kWinnerFile, kWinnerLines);
@@ -144,15 +114,15 @@ TEST(FilePlatform, EveryStepOfAWholeFileFailsCleanly) {
   struct Case {
     const char* step;
     const char* name;
-    std::function<void(ResultFileCalls&)> spoil;
+    std::function<void(FileCalls&)> spoil;
     const char* cause;
   } cases[] = {
-      {"creation", kWinnerFile, [](ResultFileCalls& c) { FailOnce(c.open, EACCES); }, "plugin.win: Permission denied"},
+      {"creation", kWinnerFile, [](FileCalls& c) { FailOnce(c.open, EACCES); }, "plugin.win: Permission denied"},
       {"a short write", kInjuryFile, ShortWriteThenFull, "plugin.inj: No space left on device"},
-      {"the flush to the disk", kFinishFile, [](ResultFileCalls& c) { FailOnce(c.fsync, EIO); },
+      {"the flush to the disk", kFinishFile, [](FileCalls& c) { FailOnce(c.fsync, EIO); },
        "plugin.fin: Input/output error"},
       {"the close", kInjuryFile, CloseThenQuotaExceeded, "plugin.inj: Disk quota exceeded"},
-      {"the rename", kWinnerFile, [](ResultFileCalls& c) { FailOnce(c.rename, EROFS); },
+      {"the rename", kWinnerFile, [](FileCalls& c) { FailOnce(c.rename, EROFS); },
        "plugin.win: Read-only file system"},
   };
   for (const Case& c : cases) {
@@ -160,7 +130,7 @@ TEST(FilePlatform, EveryStepOfAWholeFileFailsCleanly) {
     Folder folder;
     folder.Put("card.cnf", "card\r\n");
     FolderPlatform p(folder);
-    c.spoil(p.calls);
+    c.spoil(p.writer.calls);
     const ProgramEnd end = ExpectProgramEnd([&] { p.WriteResultFile(c.name, kWinnerLines); });
     EXPECT_EQ(end.status, 1);
     EXPECT_EQ(end.cause, c.cause);
@@ -200,7 +170,7 @@ TEST(FilePlatform, EachLineWrittenInStepsIsInTheFileAtOnce) {
   folder.Put(kResultFile, "an earlier result\r\n");
   FolderPlatform p(folder);
   int syncs = 0;
-  p.calls.fsync = [real = p.calls.fsync, &syncs](int fd) {
+  p.writer.calls.fsync = [real = p.writer.calls.fsync, &syncs](int fd) {
     ++syncs;
     return real(fd);
   };
@@ -218,18 +188,18 @@ TEST(FilePlatform, EachLineWrittenInStepsIsInTheFileAtOnce) {
 TEST(FilePlatform, EveryStepOfAFileWrittenInStepsFailsCleanly) {
   struct Case {
     const char* step;
-    std::function<void(ResultFileCalls&)> spoil;
+    std::function<void(FileCalls&)> spoil;
     const char* cause;
   } cases[] = {
-      {"creation", [](ResultFileCalls& c) { FailOnce(c.open, ENOSPC); }, "plugin.res: No space left on device"},
+      {"creation", [](FileCalls& c) { FailOnce(c.open, ENOSPC); }, "plugin.res: No space left on device"},
       {"a short write", ShortWriteThenFull, "plugin.res: No space left on device"},
-      {"the flush to the disk", [](ResultFileCalls& c) { FailOnce(c.fsync, EIO); }, "plugin.res: Input/output error"},
+      {"the flush to the disk", [](FileCalls& c) { FailOnce(c.fsync, EIO); }, "plugin.res: Input/output error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     Folder folder;
     FolderPlatform p(folder);
-    c.spoil(p.calls);
+    c.spoil(p.writer.calls);
     const ProgramEnd end = ExpectProgramEnd([&] {
       p.CreateResultFile(kResultFile);
       p.WriteResultLine(kResultFile, "Alpha defeats Bob on points.");
@@ -268,7 +238,7 @@ TEST(FilePlatform, AnEarlierResultThatCannotBeRemovedIsAFailure) {
   Folder folder;
   folder.Put("PLUGIN.WIN", "old\r\n");
   FolderPlatform p(folder);
-  FailOnce(p.calls.unlink, EACCES);
+  FailOnce(p.writer.calls.unlink, EACCES);
   const ProgramEnd end = ExpectProgramEnd([&] { p.RemoveEarlierResult(kWinnerFile); });
   EXPECT_EQ(end.cause, "PLUGIN.WIN: Permission denied");
 }
@@ -300,7 +270,7 @@ TEST(FilePlatform, TheCleanUpRemovesTheWinnerRecordFirst) {
   PlantEarlierBout(folder);
   FolderPlatform p(folder);
   std::vector<std::string> removed;
-  p.calls.unlink = [real = p.calls.unlink, &removed](const char* path) {
+  p.writer.calls.unlink = [real = p.writer.calls.unlink, &removed](const char* path) {
     removed.push_back(fs::path(path).filename().string());
     return real(path);
   };
@@ -316,7 +286,7 @@ TEST(FilePlatform, AWinnerRecordThatCannotBeRemovedLeavesTheEarlierBoutWhole) {
   folder.Put("card.cnf", "card\r\n");
   PlantEarlierBout(folder);
   FolderPlatform p(folder);
-  FailOnce(p.calls.unlink, EPERM);
+  FailOnce(p.writer.calls.unlink, EPERM);
   const ProgramEnd end = ExpectProgramEnd([&] { CleanUp(p); });
   EXPECT_EQ(end.cause, "PLUGIN.WIN: Operation not permitted");
   EXPECT_EQ(folder.Names(), kEarlierBout);
@@ -364,6 +334,22 @@ TEST(FilePlatform, OneRunAtATimeHoldsTheFolder) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"card.cnf"});
 }
 
+// The plugin's own reading names the files as the host gave them, in its
+// folder and in ../data/, with the reason.
+TEST(FilePlatform, ReadsThePluginsFilesUnderTheNamesTheHostGave) {
+  testing::HostFolder folder;
+  fs::remove(folder.CardPath());
+  ASSERT_EQ(mkfifo(folder.CardPath().c_str(), 0600), 0);
+  fs::remove(folder.Root() / "data" / "zeb.inf");
+  fs::create_directory(folder.Root() / "data" / "zeb.inf");
+  const std::string plugin = folder.Plugin().string() + "/";
+  FolderPlatform files(plugin);
+  EXPECT_EQ(files.ReadFile(FileArea::Plugin, kCardFile).cause, plugin + "card.cnf: not a regular file");
+  EXPECT_EQ(files.ReadFile(FileArea::HostData, "zeb.inf").cause, plugin + "../data/zeb.inf: Is a directory");
+  EXPECT_EQ(files.ReadFile(FileArea::HostData, "none.dat").cause,
+            plugin + "../data/none.dat: No such file or directory");
+}
+
 // A handler like the terminal's rescue: it marks the folder, then lets the
 // signal end the process.
 const char* rescueMark = nullptr;
@@ -385,12 +371,12 @@ TEST(FilePlatformDeathTest, ASignalDuringAWholeFileWriteRemovesItsTemporaryFile)
   };
   struct Case {
     const char* step;
-    std::function<void(ResultFileCalls&)> interrupt;
+    std::function<void(FileCalls&)> interrupt;
   } cases[] = {
-      {"the creation", [&](ResultFileCalls& c) { raiseDuring(c.open); }},
-      {"a write", [&](ResultFileCalls& c) { raiseDuring(c.write); }},
-      {"the flush to the disk", [&](ResultFileCalls& c) { raiseDuring(c.fsync); }},
-      {"the close", [&](ResultFileCalls& c) { raiseDuring(c.close); }},
+      {"the creation", [&](FileCalls& c) { raiseDuring(c.open); }},
+      {"a write", [&](FileCalls& c) { raiseDuring(c.write); }},
+      {"the flush to the disk", [&](FileCalls& c) { raiseDuring(c.fsync); }},
+      {"the close", [&](FileCalls& c) { raiseDuring(c.close); }},
   };
   for (const Case& c : cases) {
     for (const bool rescued : {false, true}) {
@@ -405,7 +391,7 @@ TEST(FilePlatformDeathTest, ASignalDuringAWholeFileWriteRemovesItsTemporaryFile)
               signal(SIGTERM, MarkAndRaise);
             }
             FolderPlatform p(folder);
-            c.interrupt(p.calls);
+            c.interrupt(p.writer.calls);
             p.WriteResultFile(kWinnerFile, kWinnerLines);
           },
           ::testing::KilledBySignal(SIGTERM), "");
@@ -424,7 +410,7 @@ TEST(FilePlatformDeathTest, AnIgnoredSignalDoesNotStopAWholeFileWrite) {
       {
         signal(SIGTERM, SIG_IGN);
         FolderPlatform p(folder);
-        p.calls.fsync = [real = p.calls.fsync](int fd) {
+        p.writer.calls.fsync = [real = p.writer.calls.fsync](int fd) {
           raise(SIGTERM);
           return real(fd);
         };

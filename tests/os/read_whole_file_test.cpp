@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host_on_disk.h"
-#include "os/file_platform.h"
+#include "os/host_folders.h"
 
 namespace pugnora {
 namespace {
@@ -83,22 +83,6 @@ TEST(FileRead, AFileThatCannotBeOpenedGivesTheSystemsReason) {
   WriteBytes(locked, "x");
   fs::permissions(locked, fs::perms::none);
   EXPECT_EQ(ReadWholeFile(locked.string(), kCardBound).cause, locked.string() + ": Permission denied");
-}
-
-// The plugin's own reading names the files as the host gave them, in its
-// folder and in ../data/, with the reason.
-TEST(FileRead, ThePluginsFilesAreNamedAsTheHostGaveThem) {
-  HostFolder folder;
-  fs::remove(folder.CardPath());
-  ASSERT_EQ(mkfifo(folder.CardPath().c_str(), 0600), 0);
-  fs::remove(folder.Root() / "data" / "zeb.inf");
-  fs::create_directory(folder.Root() / "data" / "zeb.inf");
-  const std::string plugin = folder.Plugin().string() + "/";
-  FileWriter files(plugin);
-  EXPECT_EQ(files.ReadFile(FileArea::Plugin, kCardFile).cause, plugin + "card.cnf: not a regular file");
-  EXPECT_EQ(files.ReadFile(FileArea::HostData, "zeb.inf").cause, plugin + "../data/zeb.inf: Is a directory");
-  EXPECT_EQ(files.ReadFile(FileArea::HostData, "none.dat").cause,
-            plugin + "../data/none.dat: No such file or directory");
 }
 
 // The tools' folders name the paths their user gave.

@@ -4,7 +4,7 @@
 
 namespace pugnora::card {
 
-CardPlatform::CardPlatform(std::string dataDir) : ResultlessPlatform(true) { folders_.dataDir = std::move(dataDir); }
+CardPlatform::CardPlatform(std::string dataDir) : UnwatchedPlatform(true) { folders_.dataDir = std::move(dataDir); }
 
 float CardPlatform::RandomFraction() { Fail("the card tool drew a random number, which no reading of a card does"); }
 

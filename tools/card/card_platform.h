@@ -12,7 +12,7 @@
 
 namespace pugnora::card {
 
-class CardPlatform : public ResultlessPlatform {
+class CardPlatform : public UnwatchedPlatform {
  public:
   explicit CardPlatform(std::string dataDir);
 
@@ -20,15 +20,13 @@ class CardPlatform : public ResultlessPlatform {
   void SetCard(FileRead bytes) { card_ = std::move(bytes); }
   const FileRead& Card() const { return card_; }
 
-  std::string PollKeyboard() override { return {}; }
-  std::string WaitForKeyboard() override { return " "; }
-  void Pause(float) override {}
   // The plugin's loading draws nothing; a draw is a fault of the tool.
   float RandomFraction() override;
 
   FileRead ReadFile(FileArea area, std::string_view name) override;
-  // Failures end the reading at once with their cause.
-  void InstallFailureHandler(std::function<void()>) override {}
+
+ protected:
+  std::string WaitForKeyboard() override { return " "; }
 
  private:
   HostFolders folders_;

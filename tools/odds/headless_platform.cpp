@@ -2,23 +2,12 @@
 
 #include <utility>
 
-#include "replay/unattended.h"
+#include "util/random_source.h"
 
 namespace pugnora::odds {
 
 HeadlessPlatform::HeadlessPlatform(HostFolders folders, bool acceptOvertime)
-    : ResultlessPlatform(false), folders_(std::move(folders)), acceptOvertime_(acceptOvertime) {
-  generator = &random_;
-}
-
-void HeadlessPlatform::StartBout(const Bout& b, std::uint64_t seed) {
-  bout_ = &b;
-  random_.Seed(seed);
-}
-
-std::string HeadlessPlatform::WaitForKeyboard() {
-  return bout_ != nullptr ? UnattendedKey(*bout_, acceptOvertime_) : " ";
-}
+    : UnattendedPlatform(acceptOvertime, false), folders_(std::move(folders)) {}
 
 FileRead HeadlessPlatform::ReadFile(FileArea area, std::string_view name) {
   return ReadFromFolders(folders_, area, name);
