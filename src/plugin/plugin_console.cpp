@@ -18,8 +18,8 @@ PluginConsole StandardConsole() {
           [](const TerminalWork& work) { return OnTerminal(work, std::cerr); }};
 }
 
-// One write for the whole line, as other programs' lines on the same
-// standard error may come between two.
+// One write for the whole line, so that what other programs write to the
+// same standard error never lands inside it.
 void TellLine(std::ostream& err, const std::string& line) { err << "pugnora: " + line + "\n"; }
 
 void TellCause(std::ostream& err, const std::string& cause) {
