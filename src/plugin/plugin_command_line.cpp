@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "os/time_of_day.h"
+
 namespace pugnora {
 
 // A replay brings its own seed and keys; an answer for the overtime offer
@@ -15,7 +17,8 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   CLI::Option* replay = AddText(app, "--replay", "FILE", "a file", c.replayPath);
   CLI::Option* transcript = app.add_flag("--transcript", c.transcript)->disable_flag_override();
   CLI::Option* overtime = AddOvertimeAnswer(app, c.acceptOvertime);
-  CLI::Option* bridge = app.add_option("--bridge", c.bridgeFolder)->type_name("[FOLDER]")->expected(0, 1);
+  std::string bridgeFolder;
+  CLI::Option* bridge = app.add_option("--bridge", bridgeFolder)->type_name("[FOLDER]")->expected(0, 1);
   CLI::Option* dosScreen = app.add_flag("--dos-screen", c.dosScreen)->disable_flag_override();
   dosScreen->needs(bridge);
   CLI::Option* page = AddText(app, "--html", "PAGE", "a file, or - for standard output", c.pagePath);
@@ -26,9 +29,11 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   page->needs(replay);
   page->excludes(transcript);
   c.error = ParseArguments(app, args, c.flags.help);
-  c.bridge = bridge->count() > 0;
+  if (bridge->count() > 0) c.bridgeFolder = bridgeFolder;
   return c;
 }
+
+std::uint64_t BoutSeed(const PluginCommandLine& c) { return c.seed.value_or(SeedFromTimeOfDay()); }
 
 std::string PluginHelpText() {
   return R"(Usage: pugnora [--seed S]

@@ -17,8 +17,9 @@ struct PluginCommandLine {
   bool transcript = false;            // --transcript: no terminal, the bout as text
   std::string pagePath;               // --html PAGE, with --replay: the bout as a web page ("-": stdout)
   bool acceptOvertime = false;        // --overtime accept, with --transcript
-  bool bridge = false;                // --bridge [FOLDER]: fights the bouts the host asks for there
-  std::string bridgeFolder;           // empty for the current folder
+  // --bridge [FOLDER]: fights the bouts the host asks for there ("" for the
+  // current folder)
+  std::optional<std::string> bridgeFolder;
   bool dosScreen = false;             // --dos-screen, with --bridge: the bouts shown in ZEB's window
   std::string error;                  // one line saying what is wrong; empty when all is well
 };
@@ -26,6 +27,9 @@ struct PluginCommandLine {
 // Reads `args` (without the program's name). It reads no file and does not
 // touch the terminal.
 PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args);
+
+// The seed of a bout fought now: --seed S, else one from the clock.
+std::uint64_t BoutSeed(const PluginCommandLine& c);
 
 // The text of --help.
 std::string PluginHelpText();

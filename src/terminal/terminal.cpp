@@ -13,10 +13,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string_view>
 
 #include "os/locale.h"
+#include "os/sleep.h"
 #include "platform/platform.h"
 #include "util/cp437.h"
 #include "util/shown_text.h"
@@ -321,8 +321,7 @@ void Terminal::Sleep(const TextScreen& screen, long microseconds) {
     const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now()).count();
     if (left <= 0) return;
     if (!active_ || left < 1000) {
-      const timespec rest{static_cast<std::time_t>(left / 1000000), static_cast<long>(left % 1000000) * 1000};
-      nanosleep(&rest, nullptr);
+      SleepMicroseconds(left);
       return;
     }
     if (std::optional<std::string> key = ReadKey(screen, static_cast<int>(left / 1000))) {

@@ -65,11 +65,10 @@ TEST(PluginCommandLine, TheBridgeAndItsFolder) {
   for (const Case& c : cases) {
     const PluginCommandLine read = ReadPluginCommandLine(c.args);
     EXPECT_EQ(read.error, "") << c.args.size();
-    EXPECT_TRUE(read.bridge) << c.args.size();
     EXPECT_EQ(read.bridgeFolder, c.folder) << c.args.size();
     EXPECT_EQ(read.transcript, c.transcript) << c.args.size();
   }
-  EXPECT_FALSE(ReadPluginCommandLine({"--transcript"}).bridge);
+  EXPECT_EQ(ReadPluginCommandLine({"--transcript"}).bridgeFolder, std::nullopt);
 }
 
 TEST(PluginCommandLine, APageOfAReplay) {

@@ -1,0 +1,31 @@
+#pragma once
+// The modes on the terminal: the bout the host starts, and a replay watched.
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+#include "plugin/plugin_console.h"
+#include "terminal/terminal.h"
+
+namespace pugnora {
+
+// The bout on `platform`, whose generator was seeded with `seed`, recorded
+// beside the result files; the result files are closed with the platform,
+// which its caller owns. A failure ends it through ProgramEnd.
+void FightOn(Platform& platform, std::uint64_t seed);
+
+// The run the host starts, on `terminal`, in the plugin's folder `folder`
+// (empty for the current one, else ending in '/').
+void FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder);
+
+// The plugin as the host starts it: the bout seeded with `seed`, on the
+// terminal, in the current folder. The status.
+int FightBout(std::uint64_t seed, const PluginConsole& console);
+
+// --replay FILE: the bout of the replay at `path` shown again on the
+// terminal as it was fought. The replay is read and checked whole before
+// the terminal is touched: a damaged one, or one of another version, ends
+// with kExitBadReplay and the line that says why.
+int WatchReplay(const std::string& path, const PluginConsole& console);
+
+}  // namespace pugnora
