@@ -49,6 +49,16 @@ std::string CardinalWord(int n) {
 
 }  // namespace
 
+void CopyFields(std::span<const FighterField> fields, const Fighter& from, Fighter& to) {
+  for (const FighterField& field : fields) {
+    if (field.text != nullptr) {
+      to.*field.text = from.*field.text;
+    } else {
+      to.*field.number = from.*field.number;
+    }
+  }
+}
+
 int RoundedIndex(Bout& b, float value, int low, int high, const char* what) {
   const float rounded = std::nearbyint(value);
   if (!std::isfinite(rounded) || rounded < static_cast<float>(low) || rounded > static_cast<float>(high)) {

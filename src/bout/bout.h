@@ -11,6 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,36 @@ struct Fighter {
   float punchesInBout = 0;
   float cardsOut = 0;  // set by the injury roll; 0 when not injured
 };
+
+// The fighter's fields that loading a match fills, apart from the
+// repertoire: each a text or a number, under the one name by which the card
+// tool's JSON and the replay file give it. The card holds the first eleven;
+// the cornerperson's name and the roster number are looked up from them.
+struct FighterField {
+  std::string_view name;
+  std::string Fighter::*text = nullptr;
+  float Fighter::*number = nullptr;
+};
+inline constexpr std::array<FighterField, 13> kFighterFields = {{
+    {"name", &Fighter::name},
+    {"nickname", &Fighter::nickname},
+    {"hometown", &Fighter::hometown},
+    {"height", &Fighter::height},
+    {"build", &Fighter::build},
+    {"weight", nullptr, &Fighter::weight},
+    {"gender", nullptr, &Fighter::gender},
+    {"endurance", nullptr, &Fighter::enduranceRating},
+    {"toughness", nullptr, &Fighter::toughnessRating},
+    {"style", nullptr, &Fighter::styleFlags},
+    {"manager", nullptr, &Fighter::managerNumber},
+    {"corner", &Fighter::cornerName},
+    {"roster", nullptr, &Fighter::rosterNumber},
+}};
+// The fields the card holds.
+inline constexpr std::span<const FighterField> kCardFields = std::span(kFighterFields).first(11);
+
+// Copies `fields` of `from` to `to`.
+void CopyFields(std::span<const FighterField> fields, const Fighter& from, Fighter& to);
 
 struct Bout {
   Platform* platform = nullptr;

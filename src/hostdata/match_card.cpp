@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "hostdata/card_layout.h"
 #include "hostdata/roster.h"
 
 namespace pugnora {
@@ -18,40 +20,34 @@ void SkipTextLines(HostReader& file, int n) {
   for (int i = 0; i < n; ++i) file.ReadTextLine();
 }
 
-// Unused number lines must still hold a number; they are read as such.
-void SkipNumberLines(HostReader& file, int n) {
-  for (int i = 0; i < n; ++i) file.ReadNumberItem();
-}
-
 std::string FighterContext(float i, const Fighter& f) {
   return "card.cnf: fighter " + DescribeNumber(i) + " (" + f.name + ")";
 }
 
-// The 91 lines of one fighter's block, in card order.
-void ReadFighterBlock(HostReader& card, Fighter& f) {
-  f.name = card.ReadTextLine();
-  SkipTextLines(card, 1);
-  for (int slot = 1; slot <= kSlots; ++slot) f.moveNumber[slot] = card.ReadNumberItem();
-  SkipTextLines(card, 4);
-  f.enduranceRating = card.ReadNumberItem();
-  SkipNumberLines(card, 1);
-  SkipTextLines(card, 1);
-  f.managerNumber = card.ReadNumberItem();
-  SkipNumberLines(card, 3);
-  f.toughnessRating = card.ReadNumberItem();
-  SkipTextLines(card, 1);
-  f.weight = card.ReadNumberItem();
-  SkipNumberLines(card, 7);
-  SkipTextLines(card, 5);
-  f.nickname = card.ReadTextLine();
-  f.gender = card.ReadNumberItem();
-  f.hometown = card.ReadTextLine();
-  f.height = card.ReadTextLine();
-  f.build = card.ReadTextLine();
-  SkipTextLines(card, 1);
-  SkipNumberLines(card, 5);
-  SkipTextLines(card, 1);
-  f.styleFlags = card.ReadNumberItem();
+// One line of the card, read as the layout says, into what it holds; the
+// match settings line into `settings`.
+void ReadCardLine(Bout& b, HostReader& card, const CardLine& line, std::string& settings) {
+  float number = 0;
+  std::string text;
+  switch (line.read) {
+    case LineRead::Number: number = card.ReadNumberItem(); break;
+    case LineRead::Text: text = card.ReadTextLine(); break;
+    case LineRead::Item: text = card.ReadTextItem(); break;
+  }
+  Fighter& f = b.fighter[static_cast<std::size_t>(line.fighter)];
+  switch (line.holds) {
+    case LineHolds::Nothing: break;
+    case LineHolds::Field:
+      if (line.field->text != nullptr) {
+        f.*line.field->text = std::move(text);
+      } else {
+        f.*line.field->number = number;
+      }
+      break;
+    case LineHolds::Move: f.moveNumber[static_cast<std::size_t>(line.slot)] = number; break;
+    case LineHolds::Referee: b.refereeName = std::move(text); break;
+    case LineHolds::Settings: settings = std::move(text); break;
+  }
 }
 
 // The managers file must be there even for a fighter without a manager.
@@ -198,15 +194,11 @@ std::string LoadMatchCard(Bout& b) {
   std::string settings;
   {
     HostReader card = OpenHostFile(b, FileArea::Plugin, kCardFile);
-    SkipNumberLines(card, 1);
-    for (float i = 1; i <= 2; ++i) {
-      ReadFighterBlock(card, FighterAt(b, i));
-      LookUpCornerperson(b, i);
+    for (const CardLine& line : kCardLayout) {
+      ReadCardLine(b, card, line, settings);
+      // A fighter's cornerperson is looked up before the next block is read.
+      if (line.endsBlock) LookUpCornerperson(b, static_cast<float>(line.fighter));
     }
-    b.refereeName = card.ReadTextItem();
-    SkipNumberLines(card, 2);
-    SkipTextLines(card, 34);
-    settings = card.ReadTextLine();
   }
   LoadRepertoires(b);
   TakeRosterWeights(b);

@@ -25,29 +25,6 @@ constexpr std::string_view kFormatRecord = "pugnora-replay";
 constexpr std::string_view kCheckRecord = "check";
 constexpr std::size_t kCheckDigits = 16;
 
-// The loaded fields of a fighter, in the order they are written: each one a
-// text or a number.
-struct FighterField {
-  std::string_view record;
-  std::string Fighter::*text = nullptr;
-  float Fighter::*number = nullptr;
-};
-constexpr std::array<FighterField, 13> kFighterFields = {{
-    {"name", &Fighter::name},
-    {"nickname", &Fighter::nickname},
-    {"hometown", &Fighter::hometown},
-    {"height", &Fighter::height},
-    {"build", &Fighter::build},
-    {"weight", nullptr, &Fighter::weight},
-    {"gender", nullptr, &Fighter::gender},
-    {"endurance", nullptr, &Fighter::enduranceRating},
-    {"toughness", nullptr, &Fighter::toughnessRating},
-    {"style", nullptr, &Fighter::styleFlags},
-    {"manager", nullptr, &Fighter::managerNumber},
-    {"corner", &Fighter::cornerName},
-    {"roster", nullptr, &Fighter::rosterNumber},
-}};
-
 // The match settings as the settings line gave them.
 struct SettingField {
   std::string_view record;
@@ -125,9 +102,9 @@ void WriteFighter(Writer& w, const Fighter& f, int i) {
   w.Fields("fighter", {std::to_string(i)});
   for (const FighterField& field : kFighterFields) {
     if (field.text != nullptr) {
-      w.Text(field.record, f.*field.text);
+      w.Text(field.name, f.*field.text);
     } else {
-      w.Fields(field.record, {DescribeNumber(f.*field.number)});
+      w.Fields(field.name, {DescribeNumber(f.*field.number)});
     }
   }
   for (int slot = 1; slot <= kSlots; ++slot) w.Move(slot, f);
@@ -333,9 +310,9 @@ void ReadFighter(Reader& r, Fighter& f, int i, std::vector<std::string>& texts) 
   }
   for (const FighterField& field : kFighterFields) {
     if (field.text != nullptr) {
-      f.*field.text = r.TakeText(field.record);
+      f.*field.text = r.TakeText(field.name);
     } else {
-      f.*field.number = r.TakeNumber(field.record);
+      f.*field.number = r.TakeNumber(field.name);
     }
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -451,13 +428,7 @@ void RebuildLoadedMatch(Bout& b, const Replay& replay) {
   for (int i = 1; i <= 2; ++i) {
     const Fighter& from = replay.match.fighter[i];
     Fighter& f = b.fighter[i];
-    for (const FighterField& field : kFighterFields) {
-      if (field.text != nullptr) {
-        f.*field.text = from.*field.text;
-      } else {
-        f.*field.number = from.*field.number;
-      }
-    }
+    CopyFields(kFighterFields, from, f);
     f.moveNumber = from.moveNumber;
     f.moveName = from.moveName;
     f.moveValue = from.moveValue;

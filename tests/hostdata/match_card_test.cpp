@@ -294,6 +294,43 @@ TEST(MatchCard, LinesAfter221AreNeverRead) {
   EXPECT_EQ(LoadMatchCard(t.bout), "1@@3@@3@@n@@");
 }
 
+// The cause of loading `card` cut after its first `lines` lines, with or
+// without managers.dat.
+std::string CutCardCause(std::size_t lines, bool managers = true, const Card& card = {}) {
+  TestBout t;
+  testing::InstallMatch(t.platform, card);
+  std::vector<std::string> cut = testing::CardLines(card);
+  cut.resize(lines);
+  t.platform.pluginFiles["card.cnf"] = testing::CrLfLines(cut);
+  if (!managers) t.platform.dataFiles.erase("managers.dat");
+  SizeRosterTables(t.bout);
+  LoadRosterIndexes(t.bout);
+  return testing::ExpectProgramEnd([&] { LoadMatchCard(t.bout); }).cause;
+}
+
+// A card that ends early fails at the first line it lacks, read as that
+// line is read.
+TEST(MatchCard, ACardCutShortFailsAtTheFirstLineItLacks) {
+  const std::pair<std::size_t, std::string> cuts[] = {
+      {0, "a number"},   {1, "a text line"},   {3, "a number"},   {91, "a number"},     {92, "a text line"},
+      {182, "a number"}, {183, "a text item"}, {184, "a number"}, {186, "a text line"}, {220, "a text line"}};
+  for (const auto& [lines, read] : cuts) {
+    EXPECT_EQ(CutCardCause(lines), "card.cnf: the file ends before " + read + " at line " + std::to_string(lines + 1));
+  }
+}
+
+// Each fighter's cornerperson is looked up as soon as the fighter's block is
+// read, before the card's next line.
+TEST(MatchCard, EachCornerpersonIsLookedUpRightAfterTheFightersBlock) {
+  EXPECT_EQ(CutCardCause(91, false), "card.cnf: the file ends before a number at line 92");
+  EXPECT_EQ(CutCardCause(92, false), "../data/managers.dat: No such file or directory");
+  Card card;
+  card.f2.manager = "3";
+  EXPECT_EQ(CutCardCause(182, true, card), "card.cnf: the file ends before a number at line 183");
+  EXPECT_EQ(CutCardCause(183, true, card),
+            "card.cnf: fighter 2 (Bravo): manager number 3 is not a record number: the index holds 2 records");
+}
+
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

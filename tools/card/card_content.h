@@ -1,7 +1,9 @@
 #pragma once
 // What a match card holds, field by field, as the card tool shows it and
 // makes it: texts as the card's bytes (the PC character set), numbers as the
-// plugin holds them, and the card's other lines as they are written.
+// plugin holds them, and the card's other lines as they are written. A
+// fighter is the plugin's own record, of which only the card's fields
+// (kCardFields) and the repertoire's move numbers are set.
 #include <array>
 #include <map>
 #include <string>
@@ -9,21 +11,6 @@
 #include "bout/bout.h"
 
 namespace pugnora::card {
-
-struct FighterContent {
-  std::string name;
-  std::string nickname;
-  std::string hometown;
-  std::string height;
-  std::string build;
-  float weight = 0;
-  float gender = 0;
-  float endurance = 0;
-  float toughness = 0;
-  float style = 0;
-  float manager = 0;  // 0: no cornerperson
-  std::array<float, kSlots> moves{};  // slot 1 first; 0 ends the list
-};
 
 struct SettingsContent {
   float minutes = 0;
@@ -34,7 +21,7 @@ struct SettingsContent {
 };
 
 struct CardContent {
-  std::array<FighterContent, 2> fighters;
+  std::array<Fighter, 2> fighters;
   std::string referee;
   SettingsContent settings;
   // Card lines written as given instead of from the fields, by line number

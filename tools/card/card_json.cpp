@@ -69,28 +69,28 @@ Json RecordJson(float number, const std::vector<Entry>& entries) {
 }
 
 // The moves up to the last that is not 0.
-Json MovesJson(const FighterContent& f, HostIndex& host) {
-  std::size_t count = f.moves.size();
-  while (count > 0 && f.moves[count - 1] == 0) --count;
+Json MovesJson(const Fighter& f, HostIndex& host) {
+  int count = kSlots;
+  while (count > 0 && f.moveNumber[static_cast<std::size_t>(count)] == 0) --count;
   Json moves = Json::array();
-  for (std::size_t k = 0; k < count; ++k) moves.push_back(RecordJson(f.moves[k], host.Moves()));
+  for (int slot = 1; slot <= count; ++slot) {
+    moves.push_back(RecordJson(f.moveNumber[static_cast<std::size_t>(slot)], host.Moves()));
+  }
   return moves;
 }
 
-Json FighterJson(const FighterContent& f, const FighterView& v, HostIndex& host) {
+Json FieldJson(const Fighter& f, const FighterField& field, HostIndex& host) {
+  if (field.text != nullptr) return TextJson(f.*field.text);
+  if (field.number == &Fighter::managerNumber) return RecordJson(f.managerNumber, host.Managers());
+  return JsonNumber(f.*field.number);
+}
+
+Json FighterJson(const Fighter& f, const FighterView& v, HostIndex& host) {
   Json j;
-  j["name"] = TextJson(f.name);
-  if (v.rosterNumber == 0) j["unlisted"] = true;
-  j["nickname"] = TextJson(f.nickname);
-  j["hometown"] = TextJson(f.hometown);
-  j["height"] = TextJson(f.height);
-  j["build"] = TextJson(f.build);
-  j["weight"] = JsonNumber(f.weight);
-  j["gender"] = JsonNumber(f.gender);
-  j["endurance"] = JsonNumber(f.endurance);
-  j["toughness"] = JsonNumber(f.toughness);
-  j["style"] = JsonNumber(f.style);
-  j["manager"] = RecordJson(f.manager, host.Managers());
+  for (const FighterField& field : kCardFields) {
+    j[std::string(field.name)] = FieldJson(f, field, host);
+    if (field.text == &Fighter::name && v.rosterNumber == 0) j["unlisted"] = true;
+  }
   j["moves"] = MovesJson(f, host);
   j["derived"] = DerivedJson(v);
   return j;
@@ -236,53 +236,69 @@ float Toughness(const Json& j, const std::string& path) {
   return static_cast<float>(v);
 }
 
+float Weight(const Json& j, const std::string& path) {
+  const double v = Number(j, path);
+  if (v < 0 || v > kMaxWeight) Refuse(path, Describe(v) + " is outside 0 to " + Describe(kMaxWeight));
+  return static_cast<float>(v);
+}
+
 float Gender(const Json& j, const std::string& path) {
   const double v = Number(j, path);
   if (v != 0 && v != 1) Refuse(path, Describe(v) + " is not a gender: 0 (male) or 1 (female)");
   return static_cast<float>(v);
 }
 
-void ReadMoves(const Json& j, const std::string& path, FighterContent& f, HostIndex& host) {
+void ReadMoves(const Json& j, const std::string& path, Fighter& f, HostIndex& host) {
   if (!j.is_array()) WrongType(path, j, "a list of moves");
-  if (j.size() > f.moves.size()) {
-    Refuse(path, std::to_string(j.size()) + " moves, but a fighter has " + std::to_string(f.moves.size()) + " slots");
+  if (j.size() > kSlots) {
+    Refuse(path, std::to_string(j.size()) + " moves, but a fighter has " + std::to_string(kSlots) + " slots");
   }
   const float count = host.Counts().moves;
   for (std::size_t k = 0; k < j.size(); ++k) {
-    f.moves[k] = Record(j[k], path + "[" + std::to_string(k) + "]", count, &HostIndex::Moves, host, "moves.dat",
-                        "0 ends the list", "move");
+    f.moveNumber[k + 1] = Record(j[k], path + "[" + std::to_string(k) + "]", count, &HostIndex::Moves, host,
+                                 "moves.dat", "0 ends the list", "move");
   }
 }
 
-FighterContent FighterFromJson(const Json& j, const std::string& path, HostIndex& host, bool& unlisted) {
-  const Members m(j, path,
-                  {"name", "unlisted", "nickname", "hometown", "height", "build", "weight", "gender", "endurance",
-                   "toughness", "style", "manager", "moves", "derived"});
-  FighterContent f;
+// Each number of a fighter's card fields, checked as the card needs it.
+float FighterNumber(float Fighter::*field, const Json& j, const std::string& path, HostIndex& host) {
+  if (field == &Fighter::weight) return Weight(j, path);
+  if (field == &Fighter::gender) return Gender(j, path);
+  if (field == &Fighter::enduranceRating) return Endurance(j, path);
+  if (field == &Fighter::toughnessRating) return Toughness(j, path);
+  if (field == &Fighter::styleFlags) return WholeIn(j, path, 0, kMaxStyle);
+  // The last of them, the manager.
+  return Record(j, path, host.Counts().managers, &HostIndex::Managers, host, "managers.dat", "0 for none", "manager");
+}
+
+// The keys of a fighter's object: the card's fields, with "unlisted" after
+// the name.
+std::vector<std::string> FighterKeys() {
+  std::vector<std::string> keys;
+  for (const FighterField& field : kCardFields) {
+    keys.emplace_back(field.name);
+    if (field.text == &Fighter::name) keys.emplace_back("unlisted");
+  }
+  keys.insert(keys.end(), {"moves", "derived"});
+  return keys;
+}
+
+Fighter FighterFromJson(const Json& j, const std::string& path, HostIndex& host, bool& unlisted) {
+  const Members m(j, path, FighterKeys());
+  Fighter f;
   if (const Json* v = m.Find("unlisted")) {
     if (!v->is_boolean()) WrongType(m.Path("unlisted"), *v, "true or false");
     unlisted = v->get<bool>();
   }
-  auto text = [&m](const char* key, std::string& field) {
-    if (const Json* v = m.Find(key)) field = Text(*v, m.Path(key));
-  };
-  text("name", f.name);
-  text("nickname", f.nickname);
-  text("hometown", f.hometown);
-  text("height", f.height);
-  text("build", f.build);
-  if (const Json* v = m.Find("weight")) {
-    const double w = Number(*v, m.Path("weight"));
-    if (w < 0 || w > kMaxWeight) Refuse(m.Path("weight"), Describe(w) + " is outside 0 to " + Describe(kMaxWeight));
-    f.weight = static_cast<float>(w);
-  }
-  if (const Json* v = m.Find("gender")) f.gender = Gender(*v, m.Path("gender"));
-  if (const Json* v = m.Find("endurance")) f.endurance = Endurance(*v, m.Path("endurance"));
-  if (const Json* v = m.Find("toughness")) f.toughness = Toughness(*v, m.Path("toughness"));
-  if (const Json* v = m.Find("style")) f.style = WholeIn(*v, m.Path("style"), 0, kMaxStyle);
-  if (const Json* v = m.Find("manager")) {
-    f.manager = Record(*v, m.Path("manager"), host.Counts().managers, &HostIndex::Managers, host, "managers.dat",
-                       "0 for none", "manager");
+  for (const FighterField& field : kCardFields) {
+    const std::string key(field.name);
+    const Json* v = m.Find(key);
+    if (v == nullptr) continue;
+    if (field.text != nullptr) {
+      f.*field.text = Text(*v, m.Path(key));
+    } else {
+      f.*field.number = FighterNumber(field.number, *v, m.Path(key), host);
+    }
   }
   if (const Json* v = m.Find("moves")) ReadMoves(*v, m.Path("moves"), f, host);
   return f;
@@ -448,7 +464,7 @@ CardRequest RequestFromJson(const Json& json, HostIndex& host) {
     content.settings = SettingsFromJson(*settings, m.Path("settings"), content.settings);
   }
   if (const Json* lines = m.Find("lines")) content.lines = LinesFromJson(*lines, m.Path("lines"));
-  if (content.referee.find('"') != std::string::npos && content.lines.count(LineOf(CardField::Referee)) == 0) {
+  if (content.referee.find('"') != std::string::npos && content.lines.count(LineOf(LineHolds::Referee)) == 0) {
     Refuse(m.Path("referee"), "holds a double quote, which the referee's card line cannot hold and read back whole");
   }
   return request;

@@ -1,52 +1,21 @@
 #pragma once
-// The lines of card.cnf: which field of the plugin's reading each line holds
-// and how the plugin reads it, and the text of each line as the host writes
-// it, so that a card written from its fields reads back as those fields.
+// The text of each line of card.cnf as the host writes it, laid out as the
+// plugin reads the card, so that a card written from its fields reads back
+// as those fields.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "card_content.h"
+#include "hostdata/card_layout.h"
 
 namespace pugnora::card {
 
-inline constexpr int kCardLines = 221;
-
-// How the plugin reads a line: a number line, a whole text line, or a text
-// item (a comma ends it; double quotes may enclose it).
-enum class LineRead { Number, Text, Item };
-
-enum class CardField {
-  Unused,  // read only to get past it
-  Name,
-  Move,
-  Endurance,
-  Manager,
-  Toughness,
-  Weight,
-  Nickname,
-  Gender,
-  Hometown,
-  Height,
-  Build,
-  Style,
-  Referee,
-  Settings,
-};
-
-struct CardLine {
-  int number = 0;
-  LineRead read = LineRead::Text;
-  CardField field = CardField::Unused;
-  int fighter = 0;  // 1 or 2 for a fighter's field, else 0
-  int slot = 0;     // 1 to 50 for a move
-};
-
-// Card lines 1 to 221, in the order the plugin reads them.
-const std::vector<CardLine>& CardLayout();
-const CardLine& LineAt(int number);
-// The card line that holds `field` (of fighter 1 or 2, slot 1 to 50).
-int LineOf(CardField field, int fighter = 0, int slot = 0);
+// The fighter whose block holds `line`.
+const Fighter& FighterOf(const CardContent& content, const CardLine& line);
+// The number of the card line that holds `holds`: the referee or the match
+// settings line.
+int LineOf(LineHolds holds);
 
 // The shortest text of `value` ("1.5", "1e+30") that reads back as the same
 // value the way the plugin reads a number: through a double.

@@ -53,7 +53,7 @@ std::string FillText(bool kept, bool strike) {
   return strike ? "kept, strike" : "kept, takedown";
 }
 
-std::string WeightText(const FighterContent& card, const FighterView& v) {
+std::string WeightText(const Fighter& card, const FighterView& v) {
   std::string notes;
   auto note = [&notes](const std::string& text) { notes += (notes.empty() ? "" : "; ") + text; };
   if (v.weight < 10) note("weight class " + Number(v.weight));
@@ -64,11 +64,11 @@ std::string WeightText(const FighterContent& card, const FighterView& v) {
   return notes.empty() ? v.weightShown : v.weightShown + " (" + notes + ")";
 }
 
-std::string StyleText(const FighterContent& card, const FighterView& v) {
+std::string StyleText(const Fighter& card, const FighterView& v) {
   std::string bits;
   for (const std::int32_t bit : v.styleBits) bits += (bits.empty() ? "" : ", ") + std::to_string(bit);
-  if (bits.empty()) return Number(card.style) + " (no bit that shapes the fighter)";
-  return Number(card.style) + (v.styleBits.size() == 1 ? " (bit " : " (bits ") + bits + ")";
+  if (bits.empty()) return Number(card.styleFlags) + " (no bit that shapes the fighter)";
+  return Number(card.styleFlags) + (v.styleBits.size() == 1 ? " (bit " : " (bits ") + bits + ")";
 }
 
 std::string BonusText(const FighterView& v) {
@@ -97,7 +97,7 @@ void WriteRepertoire(std::ostream& out, const FighterView& v, const TextForm& fo
   }
 }
 
-void WriteFighter(std::ostream& out, int number, const FighterContent& card, const FighterView& v,
+void WriteFighter(std::ostream& out, int number, const Fighter& card, const FighterView& v,
                   const TextForm& form) {
   out << "Fighter " << number << ": " << form.Shown(card.name)
       << (v.rosterNumber != 0 ? ", roster record " + Number(v.rosterNumber) : ", in no roster record") << '\n';
@@ -107,12 +107,13 @@ void WriteFighter(std::ostream& out, int number, const FighterContent& card, con
   Row(out, "build", form.Shown(card.build));
   Row(out, "weight", WeightText(card, v));
   Row(out, "gender", Number(card.gender) + (card.gender == 0 ? " (male)" : " (female)"));
-  Row(out, "endurance", Number(card.endurance));
-  Row(out, "toughness", Number(card.toughness));
+  Row(out, "endurance", Number(card.enduranceRating));
+  Row(out, "toughness", Number(card.toughnessRating));
   Row(out, "start health", Number(v.startHealth));
   Row(out, "style", StyleText(card, v));
   Row(out, "bonuses", BonusText(v));
-  Row(out, "cornerperson", card.manager == 0 ? "0 (none)" : Number(card.manager) + " " + form.Shown(v.cornerName));
+  Row(out, "cornerperson",
+      card.managerNumber == 0 ? "0 (none)" : Number(card.managerNumber) + " " + form.Shown(v.cornerName));
   WriteRepertoire(out, v, form);
 }
 

@@ -1,7 +1,5 @@
 #include "card_reading.h"
 
-#include <algorithm>
-
 #include "card_lines.h"
 #include "hostdata/match_card.h"
 #include "hostdata/tale_of_the_tape.h"
@@ -14,21 +12,13 @@ namespace {
 
 constexpr int kWeightRow = 8;
 
-FighterContent FighterContentOf(const Fighter& f) {
-  FighterContent content;
-  content.name = f.name;
-  content.nickname = f.nickname;
-  content.hometown = f.hometown;
-  content.height = f.height;
-  content.build = f.build;
-  content.weight = f.weight;
-  content.gender = f.gender;
-  content.endurance = f.enduranceRating;
-  content.toughness = f.toughnessRating;
-  content.style = f.styleFlags;
-  content.manager = f.managerNumber;
-  std::copy(f.moveNumber.begin() + 1, f.moveNumber.end(), content.moves.begin());
-  return content;
+// The fighter's fields of the card as loaded, without what the loading
+// looked up from them.
+Fighter CardFieldsOf(const Fighter& loaded) {
+  Fighter card;
+  CopyFields(kCardFields, loaded, card);
+  card.moveNumber = loaded.moveNumber;
+  return card;
 }
 
 // The card read once more with an empty roster, so that no fighter's weight
@@ -89,8 +79,7 @@ CardReading ReadCard(CardPlatform& platform) {
   SetRoundLength(b);
   SetStartHealth(b);
   for (int i = 0; i < 2; ++i) {
-    reading.content.fighters[static_cast<std::size_t>(i)] =
-        FighterContentOf(card.fighter[static_cast<std::size_t>(i + 1)]);
+    reading.content.fighters[static_cast<std::size_t>(i)] = CardFieldsOf(card.fighter[static_cast<std::size_t>(i + 1)]);
     reading.fighters[static_cast<std::size_t>(i)] = ViewOf(b, static_cast<float>(i + 1));
   }
   reading.content.referee = b.refereeName;

@@ -43,11 +43,12 @@ void HostIndex::ReadBatch(std::size_t batch) {
   CardContent content = NeutralContent();
   for (std::size_t slot = 0; slot < kMovesPerCard; ++slot) {
     const std::size_t move = batch * kMovesPerCard + slot + 1;
-    if (move <= Whole(counts.moves)) content.fighters[slot / kSlots].moves[slot % kSlots] = static_cast<float>(move);
+    if (move > Whole(counts.moves)) continue;
+    content.fighters[slot / kSlots].moveNumber[slot % kSlots + 1] = static_cast<float>(move);
   }
   for (std::size_t i = 0; i < kOnePerFighter; ++i) {
     const std::size_t record = batch * kOnePerFighter + i + 1;
-    if (record <= Whole(counts.managers)) content.fighters[i].manager = static_cast<float>(record);
+    if (record <= Whole(counts.managers)) content.fighters[i].managerNumber = static_cast<float>(record);
     if (record <= Whole(counts.wrestlers)) content.fighters[i].name = bout_.rosterName[record];
   }
   platform_.SetCard(CardBytes(CardLinesOf(content)));
@@ -55,7 +56,7 @@ void HostIndex::ReadBatch(std::size_t batch) {
   LoadMatchCard(bout_);
 
   for (std::size_t slot = 0; slot < kMovesPerCard; ++slot) {
-    const float move = content.fighters[slot / kSlots].moves[slot % kSlots];
+    const float move = content.fighters[slot / kSlots].moveNumber[slot % kSlots + 1];
     if (move == 0) continue;
     const Fighter& f = bout_.fighter[slot / kSlots + 1];
     const MoveName& name = f.moveName[slot % kSlots + 1];

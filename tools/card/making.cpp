@@ -15,15 +15,14 @@ namespace pugnora::card {
 namespace {
 
 std::string FighterPath(std::size_t i) { return ".fighters[" + std::to_string(i) + "]"; }
+std::string FighterPath(const CardLine& line) { return FighterPath(static_cast<std::size_t>(line.fighter - 1)); }
 
 // The start health the plugin gives fighter i's ratings.
 void CheckStartHealth(const CardContent& content, std::size_t i, Platform& platform) {
   Bout b;
   b.platform = &platform;
   Fighter& f = b.fighter[i + 1];
-  f.name = content.fighters[i].name;
-  f.enduranceRating = content.fighters[i].endurance;
-  f.toughnessRating = content.fighters[i].toughness;
+  f = content.fighters[i];
   try {
     SetStartHealth(b);
   } catch (const ProgramEnd& end) {
@@ -55,6 +54,7 @@ struct ReadField {
   bool operator==(const ReadField& other) const { return isText ? text == other.text : number == other.number; }
 };
 
+// The fields in the order of their card lines.
 std::vector<ReadField> FieldsOf(const CardContent& content) {
   std::vector<ReadField> fields;
   auto text = [&fields](std::string path, int line, const std::string& value) {
@@ -63,32 +63,33 @@ std::vector<ReadField> FieldsOf(const CardContent& content) {
   auto number = [&fields](std::string path, int line, float value) {
     fields.push_back({std::move(path), line, false, {}, value});
   };
-  for (std::size_t i = 0; i < 2; ++i) {
-    const FighterContent& f = content.fighters[i];
-    const int fighter = static_cast<int>(i) + 1;
-    const std::string at = FighterPath(i);
-    text(at + ".name", LineOf(CardField::Name, fighter), f.name);
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      number(at + ".moves[" + std::to_string(slot - 1) + "]", LineOf(CardField::Move, fighter, slot),
-             f.moves[static_cast<std::size_t>(slot - 1)]);
+  for (const CardLine& line : kCardLayout) {
+    switch (line.holds) {
+      case LineHolds::Nothing: break;
+      case LineHolds::Field: {
+        const FighterField& field = *line.field;
+        const Fighter& f = FighterOf(content, line);
+        const std::string path = FighterPath(line) + "." + std::string(field.name);
+        if (field.text != nullptr) {
+          text(path, line.number, f.*field.text);
+        } else {
+          number(path, line.number, f.*field.number);
+        }
+        break;
+      }
+      case LineHolds::Move:
+        number(FighterPath(line) + ".moves[" + std::to_string(line.slot - 1) + "]", line.number,
+               FighterOf(content, line).moveNumber[static_cast<std::size_t>(line.slot)]);
+        break;
+      case LineHolds::Referee: text(".referee", line.number, content.referee); break;
+      case LineHolds::Settings:
+        number(".settings.minutes", line.number, content.settings.minutes);
+        number(".settings.rounds", line.number, content.settings.rounds);
+        number(".settings.knockdownLimit", line.number, content.settings.knockdownLimit);
+        number(".settings.savedByBell", line.number, content.settings.savedByBell ? 1.0f : 0.0f);
+        break;
     }
-    number(at + ".endurance", LineOf(CardField::Endurance, fighter), f.endurance);
-    number(at + ".manager", LineOf(CardField::Manager, fighter), f.manager);
-    number(at + ".toughness", LineOf(CardField::Toughness, fighter), f.toughness);
-    number(at + ".weight", LineOf(CardField::Weight, fighter), f.weight);
-    text(at + ".nickname", LineOf(CardField::Nickname, fighter), f.nickname);
-    number(at + ".gender", LineOf(CardField::Gender, fighter), f.gender);
-    text(at + ".hometown", LineOf(CardField::Hometown, fighter), f.hometown);
-    text(at + ".height", LineOf(CardField::Height, fighter), f.height);
-    text(at + ".build", LineOf(CardField::Build, fighter), f.build);
-    number(at + ".style", LineOf(CardField::Style, fighter), f.style);
   }
-  text(".referee", LineOf(CardField::Referee), content.referee);
-  const int settings = LineOf(CardField::Settings);
-  number(".settings.minutes", settings, content.settings.minutes);
-  number(".settings.rounds", settings, content.settings.rounds);
-  number(".settings.knockdownLimit", settings, content.settings.knockdownLimit);
-  number(".settings.savedByBell", settings, content.settings.savedByBell ? 1.0f : 0.0f);
   return fields;
 }
 

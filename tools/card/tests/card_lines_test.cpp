@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "card_folder.h"
 #include "card_reading.h"
@@ -34,20 +37,17 @@ CardReading ReadBytes(const HostFolder& folder, const std::string& bytes) {
 void ExpectSameFields(const CardContent& read, const CardContent& content) {
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE("fighter " + std::to_string(i + 1));
-    const FighterContent& r = read.fighters[i];
-    const FighterContent& s = content.fighters[i];
-    EXPECT_EQ(r.name, s.name);
-    EXPECT_EQ(r.nickname, s.nickname);
-    EXPECT_EQ(r.hometown, s.hometown);
-    EXPECT_EQ(r.height, s.height);
-    EXPECT_EQ(r.build, s.build);
-    EXPECT_EQ(r.weight, s.weight);
-    EXPECT_EQ(r.gender, s.gender);
-    EXPECT_EQ(r.endurance, s.endurance);
-    EXPECT_EQ(r.toughness, s.toughness);
-    EXPECT_EQ(r.style, s.style);
-    EXPECT_EQ(r.manager, s.manager);
-    EXPECT_EQ(r.moves, s.moves);
+    const Fighter& r = read.fighters[i];
+    const Fighter& s = content.fighters[i];
+    for (const FighterField& field : kCardFields) {
+      SCOPED_TRACE(field.name);
+      if (field.text != nullptr) {
+        EXPECT_EQ(r.*field.text, s.*field.text);
+      } else {
+        EXPECT_EQ(r.*field.number, s.*field.number);
+      }
+    }
+    EXPECT_EQ(r.moveNumber, s.moveNumber);
   }
   EXPECT_EQ(read.referee, content.referee);
   EXPECT_EQ(read.settings.minutes, content.settings.minutes);
@@ -62,7 +62,7 @@ void ExpectSameFields(const CardContent& read, const CardContent& content) {
 CardContent DistinctContent() {
   CardContent content = NeutralContent();
   for (std::size_t i = 0; i < 2; ++i) {
-    FighterContent& f = content.fighters[i];
+    Fighter& f = content.fighters[i];
     const std::string n = std::to_string(i + 1);
     f.name = "Name " + n;
     f.nickname = "Nickname " + n;
@@ -71,11 +71,11 @@ CardContent DistinctContent() {
     f.build = "Build " + n;
     f.weight = 200.5f + static_cast<float>(i);
     f.gender = static_cast<float>(i);
-    f.endurance = 100 + static_cast<float>(i);
-    f.toughness = 50 + static_cast<float>(i);
-    f.style = 36 + static_cast<float>(i) * 512;
-    f.manager = static_cast<float>(i + 1);
-    for (std::size_t slot = 0; slot < f.moves.size(); ++slot) f.moves[slot] = static_cast<float>(i * 50 + slot + 1);
+    f.enduranceRating = 100 + static_cast<float>(i);
+    f.toughnessRating = 50 + static_cast<float>(i);
+    f.styleFlags = 36 + static_cast<float>(i) * 512;
+    f.managerNumber = static_cast<float>(i + 1);
+    for (std::size_t slot = 1; slot <= kSlots; ++slot) f.moveNumber[slot] = static_cast<float>(i * 50 + slot);
   }
   content.referee = "Ref, Reilly";
   content.settings = {2, 4, 5, true, "tail@@"};
@@ -91,35 +91,92 @@ TEST(CardLines, EveryFieldReadsBackFromItsLine) {
   EXPECT_EQ(reading.fighters[1].slots[49].name, "move 100 punch");
 }
 
+// Every line the plugin passes given a text of its own.
+CardContent Marked(CardContent content) {
+  for (const CardLine& line : kCardLayout) {
+    if (line.holds != LineHolds::Nothing) continue;
+    // A number line must still hold a number.
+    content.lines[line.number] = line.read == LineRead::Number ? std::to_string(line.number * 7) : "line " + std::to_string(line.number) + ", marked";
+  }
+  return content;
+}
+
 TEST(CardLines, TheLinesThePluginPassesChangeNothingItReads) {
   HostFolder folder({}, ManyMoves(100));
   const CardContent content = DistinctContent();
-  CardContent marked = content;
-  for (const CardLine& line : CardLayout()) {
-    if (line.field != CardField::Unused) continue;
-    // A number line must still hold a number.
-    marked.lines[line.number] = line.read == LineRead::Number ? std::to_string(line.number * 7) : "line " + std::to_string(line.number) + ", marked";
-  }
-  const std::vector<std::string> lines = CardLinesOf(marked);
+  const std::vector<std::string> lines = CardLinesOf(Marked(content));
   ASSERT_EQ(lines.size(), 221u);
   EXPECT_EQ(lines[0], "7");
   EXPECT_EQ(lines[2], "line 3, marked");
   ExpectSameFields(ReadBytes(folder, CardBytes(lines)).content, content);
 }
 
-TEST(CardLines, TheLayoutHoldsEachFieldOnce) {
-  EXPECT_EQ(CardLayout().size(), 221u);
-  EXPECT_EQ(LineOf(CardField::Name, 1), 2);
-  EXPECT_EQ(LineOf(CardField::Move, 1, 1), 4);
-  EXPECT_EQ(LineOf(CardField::Move, 2, 50), 144);
-  EXPECT_EQ(LineOf(CardField::Endurance, 1), 58);
-  EXPECT_EQ(LineOf(CardField::Weight, 2), 158);
-  EXPECT_EQ(LineOf(CardField::Style, 2), 183);
-  EXPECT_EQ(LineOf(CardField::Referee), 184);
-  EXPECT_EQ(LineOf(CardField::Settings), 221);
-  int unused = 0;
-  for (const CardLine& line : CardLayout()) unused += line.field == CardField::Unused ? 1 : 0;
-  EXPECT_EQ(unused, 221 - 2 * (50 + 11) - 2);
+// What a card's reading holds, by name: "fighters[1].weight",
+// "fighters[0].moves[7]" (slot 7), "referee", "settings".
+std::map<std::string, std::string> ValuesRead(const CardContent& read) {
+  std::map<std::string, std::string> values;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Fighter& f = read.fighters[i];
+    const std::string at = "fighters[" + std::to_string(i) + "].";
+    for (const FighterField& field : kCardFields) {
+      values[at + std::string(field.name)] = field.text != nullptr ? f.*field.text : DescribeNumber(f.*field.number);
+    }
+    for (std::size_t slot = 1; slot <= kSlots; ++slot) {
+      values[at + "moves[" + std::to_string(slot) + "]"] = DescribeNumber(f.moveNumber[slot]);
+    }
+  }
+  values["referee"] = read.referee;
+  values["settings"] = SettingsLineText(read.settings);
+  return values;
+}
+
+// The names of the values that differ.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [name, value] : before) {
+    if (after.at(name) != value) changed.push_back(name);
+  }
+  return changed;
+}
+
+// The value of ValuesRead that `line` holds, if any.
+std::vector<std::string> HeldBy(const CardLine& line) {
+  const std::string at = "fighters[" + std::to_string(line.fighter - 1) + "].";
+  switch (line.holds) {
+    case LineHolds::Nothing: return {};
+    case LineHolds::Field: return {at + std::string(line.field->name)};
+    case LineHolds::Move: return {at + "moves[" + std::to_string(line.slot) + "]"};
+    case LineHolds::Referee: return {"referee"};
+    case LineHolds::Settings: return {"settings"};
+  }
+  return {};
+}
+
+// A card whose every line is another card's line: the reading takes from it
+// the one value the layout says it holds, the one the writer wrote there.
+TEST(CardLines, EachLineIsReadIntoWhatItWasWrittenFrom) {
+  HostFolder folder({}, ManyMoves(100));
+  const std::vector<std::string> lines = CardLinesOf(Marked(DistinctContent()));
+  CardContent other = DistinctContent();
+  std::swap(other.fighters[0], other.fighters[1]);
+  other.referee = "Otis Crandall";
+  other.settings = {3, 5, 2, false, ""};
+  const std::vector<std::string> otherLines = CardLinesOf(other);
+  const auto values = ValuesRead(ReadBytes(folder, CardBytes(lines)).content);
+  for (const CardLine& line : kCardLayout) {
+    SCOPED_TRACE("card line " + std::to_string(line.number));
+    std::vector<std::string> card = lines;
+    const std::size_t k = static_cast<std::size_t>(line.number - 1);
+    ASSERT_NE(card[k], otherLines[k]);
+    card[k] = otherLines[k];
+    EXPECT_EQ(Changed(values, ValuesRead(ReadBytes(folder, CardBytes(card)).content)), HeldBy(line));
+  }
+}
+
+TEST(CardLines, TheRefereeAndTheSettingsHaveALineEach) {
+  EXPECT_EQ(LineOf(LineHolds::Referee), 184);
+  EXPECT_EQ(LineOf(LineHolds::Settings), 221);
 }
 
 TEST(CardLines, NeutralLinesAreZeroOrEmpty) {
@@ -175,7 +232,7 @@ TEST(CardLines, ARefereeIsQuotedWhereACommaOrALeadingBlankWouldCutIt) {
 
 TEST(CardLines, GivenLinesAreTheOnesTheFieldsDoNotWrite) {
   CardContent content = NeutralContent();
-  content.fighters[0].endurance = 300;
+  content.fighters[0].enduranceRating = 300;
   std::vector<std::string> card = CardLinesOf(content);
   card[57] = " 300 ";  // endurance of fighter 1, written otherwise
   card.push_back("after the card");
