@@ -19,7 +19,7 @@ namespace pugnora {
 template <typename Json>
 class JsonMembers {
  public:
-  // `object` must be an object.
+  // `object` must be an object, and outlive the reader.
   JsonMembers(const Json& object, const std::vector<std::string>& known)
       : object_(object), known_(known.begin(), known.end()) {}
   explicit JsonMembers(const Json& object) : object_(object) {}
