@@ -12,6 +12,7 @@
 #include "os/file_platform.h"
 #include "os/read_whole_file.h"
 #include "platform/platform.h"
+#include "util/plain_text.h"
 #include "util/shown_text.h"
 
 namespace pugnora {
@@ -43,11 +44,8 @@ bool IsId(std::string_view id) {
 
 // A line of the other side, in printable ASCII: it is shown on the DOS
 // screen too.
-std::string Quoted(std::string_view line) {
-  std::string quoted = "'";
-  quoted += ShownText(line.substr(0, kQuotedMax), false);
-  quoted += line.size() > kQuotedMax ? "...'" : "'";
-  return quoted;
+std::string Shown(std::string_view line) {
+  return ShownStart(line, kQuotedMax, [](std::string_view text) { return ShownText(text, false); });
 }
 
 [[noreturn]] void EndWith(const std::string& name, int error) { throw ProgramEnd{1, FailureText(name, error)}; }
@@ -62,13 +60,13 @@ Request ReadRequest(std::string_view text) {
   const std::vector<std::string_view> lines = LinesOf(text);
   Request request;
   if (lines.empty() || lines[0] != kBridgeFormat) {
-    request.refusal = "a request of another format, " + Quoted(lines.empty() ? "" : lines[0]) +
+    request.refusal = "a request of another format, " + Quoted(Shown(lines.empty() ? "" : lines[0])) +
                       ": this bridge speaks " + std::string(kBridgeFormat) + "; use the pugnora.com of this pugnora";
     return request;
   }
   constexpr std::string_view kWord = "request ";
   if (lines.size() < 2 || !lines[1].starts_with(kWord) || !IsId(lines[1].substr(kWord.size()))) {
-    request.refusal = "not a request of pugnora.com: " + Quoted(lines.size() < 2 ? "" : lines[1]);
+    request.refusal = "not a request of pugnora.com: " + Quoted(Shown(lines.size() < 2 ? "" : lines[1]));
     return request;
   }
   request.id = std::string(lines[1].substr(kWord.size()));

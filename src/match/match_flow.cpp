@@ -9,6 +9,7 @@
 #include "match/round_loop.h"
 #include "results/results.h"
 #include "screen/screen.h"
+#include "util/plain_text.h"
 
 namespace pugnora {
 
@@ -87,7 +88,7 @@ void CheckSettings(Bout& b, const std::string& source) {
 
 void TakeSettings(Bout& b, const std::string& line) {
   ParseMatchSettings(b, line);
-  CheckSettings(b, "card.cnf: the match settings line \"" + line + "\"");
+  CheckSettings(b, "card.cnf: the match settings line " + DoubleQuoted(line));
 }
 
 void SetRoundLength(Bout& b) {

@@ -80,7 +80,7 @@ std::string ReplayPageHtml(std::string_view title, const std::vector<ScreenFrame
   page += "<details>\n<summary>Transcript</summary>\n<pre id=\"transcript\">" + Escaped(transcript) +
           "</pre>\n</details>\n</main>\n";
   page += "<script type=\"application/json\" id=\"frames\">" + FramesJson(frames) + "</script>\n";
-  page += "<script>" + std::string(PlayerScript()) + "</script>\n</body>\n</html>\n";
+  page += "<script>\n" + std::string(PlayerScript()) + "</script>\n</body>\n</html>\n";
   return page;
 }
 

@@ -15,6 +15,7 @@
 #include "match/match_flow.h"
 #include "platform/file_read.h"
 #include "util/plain_text.h"
+#include "util/shown_text.h"
 #include "util/version.h"
 
 namespace pugnora {
@@ -56,6 +57,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
     std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
     out += hex;
   }
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  AppendEscaped(escaped, text);
+  return escaped;
 }
 
 class Writer {
@@ -152,14 +159,14 @@ class Reader {
   std::string_view Take(std::string_view record) {
     if (AtEnd()) {
       ++at_;
-      FaultHere("the replay ends where its '" + std::string(record) + "' record should be");
+      FaultHere("the replay ends where its " + Quoted(record) + " record should be");
     }
     const std::string_view line = NextLine();
     next_ += line.size() + 1;
     ++at_;
     const std::string_view name = line.substr(0, line.find(' '));
     if (name != record) {
-      FaultHere(Quoted(line) + " stands where the '" + std::string(record) + "' record should be");
+      FaultHere(Quoted(Shown(line)) + " stands where the " + Quoted(record) + " record should be");
     }
     return name.size() < line.size() ? line.substr(name.size() + 1) : std::string_view();
   }
@@ -188,14 +195,14 @@ class Reader {
     float v = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {
-      FaultHere(Quoted(text) + " is not a number");
+      FaultHere(Quoted(Shown(text)) + " is not a number");
     }
     return v;
   }
 
   std::uint64_t Whole(std::string_view text) const {
     const std::optional<std::uint64_t> v = WholeNumber(text);
-    if (!v) FaultHere(Quoted(text) + " is not a whole number");
+    if (!v) FaultHere(Quoted(Shown(text)) + " is not a whole number");
     return *v;
   }
 
@@ -218,19 +225,8 @@ class Reader {
     return out;
   }
 
-  // Text quoted in a fault: escaped, and cut when it is long.
-  static std::string Shown(std::string_view text) {
-    std::string shown;
-    AppendEscaped(shown, text.substr(0, 60));
-    if (text.size() > 60) shown += "...";
-    return shown;
-  }
-  static std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    quoted += Shown(text);
-    quoted += "'";
-    return quoted;
-  }
+  // Text named in a fault: escaped, and cut when it is long.
+  static std::string Shown(std::string_view text) { return ShownStart(text, 60, Escaped); }
 
  private:
   static std::string HexByte(char c) {
@@ -252,11 +248,11 @@ class Reader {
 
 void ReadFormat(Reader& r) {
   if (r.NextRecord() != kFormatRecord) {
-    throw Fault{{1, "not a replay: it does not begin with '" + std::string(kFormatRecord) + "'"}};
+    throw Fault{{1, "not a replay: it does not begin with " + Quoted(kFormatRecord)}};
   }
   const std::string_view version = r.Take(kFormatRecord);
   if (version != std::to_string(kReplayFormat)) {
-    r.FaultHere("format version " + Reader::Quoted(version) + " is not one this program reads (it reads " +
+    r.FaultHere("format version " + Quoted(Reader::Shown(version)) + " is not one this program reads (it reads " +
                 std::to_string(kReplayFormat) + ")");
   }
 }
@@ -277,7 +273,7 @@ void CheckChecksum(std::string_view text) {
   }
   const std::string_view digits = last.substr(prefix.size());
   if (digits.size() != kCheckDigits || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
-    throw Fault{{lineEnds, Reader::Quoted(digits) + " is not a checksum of 16 hexadecimal digits"}};
+    throw Fault{{lineEnds, Quoted(Reader::Shown(digits)) + " is not a checksum of 16 hexadecimal digits"}};
   }
   if (digits != CheckDigits(covered)) {
     throw Fault{{lineEnds, "the checksum does not match: the replay has been changed or damaged"}};
@@ -347,7 +343,7 @@ void ReadKeys(Reader& r, Replay& replay) {
     if (parts[0] == "poll") {
       key.point = KeyPoint::Poll;
     } else if (parts[0] != "wait") {
-      r.FaultHere(Reader::Quoted(parts[0]) + " is neither a poll nor a wait");
+      r.FaultHere(Quoted(Reader::Shown(parts[0])) + " is neither a poll nor a wait");
     } else {
       key.point = KeyPoint::Wait;
     }

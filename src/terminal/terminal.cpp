@@ -19,6 +19,7 @@
 #include "os/sleep.h"
 #include "platform/platform.h"
 #include "util/cp437.h"
+#include "util/plain_text.h"
 #include "util/shown_text.h"
 
 namespace pugnora {
@@ -143,7 +144,7 @@ std::string Terminal::Unavailable() {
   }
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0') return "the terminal type is unknown: TERM is not set";
-  return "the terminal type '" + std::string(type) + "' (TERM) is unknown to the terminal database";
+  return "the terminal type " + Quoted(type) + " (TERM) is unknown to the terminal database";
 }
 
 Terminal::Terminal() {

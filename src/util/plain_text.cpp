@@ -13,6 +13,8 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string DoubleQuoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace pugnora

@@ -26,4 +26,8 @@ std::string ShownText(std::string_view bytes, bool utf8) {
   return shown;
 }
 
+std::string ShownStart(std::string_view text, std::size_t most, std::string (*show)(std::string_view)) {
+  return show(text.substr(0, most)) + (text.size() > most ? "..." : "");
+}
+
 }  // namespace pugnora

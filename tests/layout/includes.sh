@@ -9,11 +9,11 @@ set -euo pipefail
 src=${1:?usage: includes.sh SRC_DIR}
 
 # Lowest first.
-layers=(util platform os bout screen hostdata results engine match replay page bridge terminal cli plugin)
+layers=(util platform os bout screen hostdata results engine json match replay page bridge terminal cli plugin)
 # Folders that may include no header but the standard library's.
 standard_only=(util platform bout screen hostdata results engine)
 # Folders that may use libraries but not the system's own headers.
-libraries_only=(match replay page cli)
+libraries_only=(json match replay page cli)
 libraries='^(xxhash\.h|nlohmann/.*|CLI/.*)$'
 
 declare -A rank

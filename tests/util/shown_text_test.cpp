@@ -24,5 +24,22 @@ TEST(ShownText, PrintableAsciiIsItself) {
   EXPECT_EQ(ShownText(plain, false), plain);
 }
 
+// Cut by bytes of the value, not of what shows them: an escape at the cut
+// is shown whole.
+TEST(ShownText, ALongValueIsShownByItsStart) {
+  const auto escaped = [](std::string_view text) { return ShownText(text, false); };
+  const struct {
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"", ""},
+      {"abcd", "abcd"},
+      {"abcde", "abcd..."},
+      {"abc\x1b", "abc\\x1B"},
+      {"abc\x1bz", "abc\\x1B..."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownStart(c.text, 4, escaped), c.shown) << c.text;
+}
+
 }  // namespace
 }  // namespace pugnora

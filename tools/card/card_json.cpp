@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "card_lines.h"
 #include "card_text.h"
 #include "cli/command_line.h"
+#include "json/json_reading.h"
+#include "util/plain_text.h"
 
 namespace pugnora::card {
 
@@ -111,11 +114,9 @@ std::string KeyPath(const std::string& path, const std::string& key) {
   return path + "." + (IsIdentifier(key) ? key : Json(key).dump(-1, ' ', true));
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string QuotedList(const std::vector<std::string>& names) {
   std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + Quoted(name);
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + DoubleQuoted(name);
   return list;
 }
 
@@ -146,26 +147,20 @@ std::string TypeName(const Json& j) {
 }
 
 // An object's members, each key checked against the keys it may have.
-class Members {
+class Members : public JsonMembers<Json> {
  public:
-  Members(const Json& object, std::string path, std::vector<std::string> keys)
-      : object_(object), path_(std::move(path)) {
+  Members(const Json& object, std::string path, const std::vector<std::string>& keys)
+      : JsonMembers(object, keys), path_(std::move(path)) {
     if (!object.is_object()) WrongType(path_.empty() ? "the JSON" : path_, object, "an object");
-    for (const auto& [key, value] : object.items()) {
-      if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
-      const std::vector<std::string> nearest = NearestNames(keys, key, 1);
-      Refuse(KeyPath(path_, key), "unknown key (nearest: " + Quoted(nearest.front()) + ")");
+    if (const std::optional<std::string> key = Unknown()) {
+      const std::vector<std::string> nearest = NearestNames(keys, *key, 1);
+      Refuse(KeyPath(path_, *key), "unknown key (nearest: " + DoubleQuoted(nearest.front()) + ")");
     }
-  }
-  const Json* Find(const std::string& key) const {
-    const auto it = object_.find(key);
-    return it == object_.end() ? nullptr : &*it;
   }
   std::string Path(const std::string& key) const { return KeyPath(path_, key); }
   const std::string& Path() const { return path_; }
 
  private:
-  const Json& object_;
   std::string path_;
 };
 
@@ -212,7 +207,7 @@ float Record(const Json& j, const std::string& path, float count, const std::vec
     const float number = NumberNamed(entries, name);
     if (number == 0) {
       const std::vector<std::string> nearest = NearestRecordNames(entries, name);
-      Refuse(path, std::string("no ") + kind + " named " + Quoted(name) + " in " + file + NearestText(nearest));
+      Refuse(path, std::string("no ") + kind + " named " + DoubleQuoted(name) + " in " + file + NearestText(nearest));
     }
     return number;
   }
@@ -381,45 +376,10 @@ Json CardJson(const CardReading& reading, const std::map<int, std::string>& line
 }
 
 Json ParseCardJson(const std::string& text, const std::string& source) {
-  // Where the parser is, for naming a duplicate key: one frame per open
-  // object or list, with the key or the position of the member being read.
-  struct Frame {
-    bool list = false;
-    std::size_t index = 0;
-    std::string key;
-    std::set<std::string> keys;
-  };
-  std::vector<Frame> frames;
-  std::string duplicate;
-  auto elementDone = [&frames] {
-    if (!frames.empty() && frames.back().list) ++frames.back().index;
-  };
-  auto path = [&frames] {
-    std::string p;
-    for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
-      p = frames[k].list ? p + "[" + std::to_string(frames[k].index) + "]" : KeyPath(p, frames[k].key);
-    }
-    return p;
-  };
-  const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
-    using Event = Json::parse_event_t;
-    if (event == Event::object_start || event == Event::array_start) {
-      frames.push_back({event == Event::array_start, 0, {}, {}});
-    } else if (event == Event::key) {
-      Frame& frame = frames.back();
-      frame.key = parsed.get<std::string>();
-      if (!frame.keys.insert(frame.key).second && duplicate.empty()) duplicate = KeyPath(path(), frame.key);
-    } else if (event == Event::object_end || event == Event::array_end) {
-      frames.pop_back();
-      elementDone();
-    } else {
-      elementDone();
-    }
-    return true;
-  };
+  RepeatedKeys repeated;
   Json json;
   try {
-    json = Json::parse(text, callback);
+    json = Json::parse(text, std::ref(repeated));
   } catch (const Json::parse_error& e) {
     const std::string what = e.what();
     std::size_t line = 0;
@@ -436,7 +396,14 @@ Json ParseCardJson(const std::string& text, const std::string& source) {
     const std::string what = e.what();
     throw CardError(source + ": " + what.substr(what.find(']') + 2));
   }
-  if (!duplicate.empty()) throw CardError(source + ": " + duplicate + ": the key is given twice");
+  // A syntax error anywhere comes before a key given twice.
+  if (const std::optional<RepeatedKey>& twice = repeated.First()) {
+    std::string path;
+    for (const JsonStep& step : twice->within) {
+      path = step.list ? path + "[" + std::to_string(step.index) + "]" : KeyPath(path, step.key);
+    }
+    throw CardError(source + ": " + KeyPath(path, twice->key) + ": the key is given twice");
+  }
   return json;
 }
 

@@ -9,6 +9,7 @@
 #include "hostdata/roster.h"
 #include "match/match_flow.h"
 #include "os/output_file.h"
+#include "util/plain_text.h"
 
 namespace pugnora::card {
 
@@ -50,7 +51,7 @@ struct ReadField {
   std::string text;
   float number = 0;
 
-  std::string Shown() const { return isText ? "\"" + text + "\"" : DescribeNumber(number); }
+  std::string Shown() const { return isText ? DoubleQuoted(text) : DescribeNumber(number); }
   bool operator==(const ReadField& other) const { return isText ? text == other.text : number == other.number; }
 };
 
@@ -102,7 +103,7 @@ void CompareFields(const CardContent& content, const CardContent& made) {
     const ReadField& w = wanted[k];
     std::string why = "; a line given in \"lines\" moves the plugin's reads off their lines";
     const auto given = content.lines.find(w.line);
-    if (given != content.lines.end()) why = "; \"lines\" gives that line as \"" + given->second + "\"";
+    if (given != content.lines.end()) why = "; \"lines\" gives that line as " + DoubleQuoted(given->second);
     throw CardError(w.path + ": the card made reads " + read[k].Shown() + " from card line " + std::to_string(w.line) +
                     ", not " + w.Shown() + why);
   }

@@ -8,13 +8,14 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "cli/command_line.h"
+#include "json/json_reading.h"
 #include "os/read_whole_file.h"
 #include "sweep.h"
+#include "util/plain_text.h"
 
 namespace pugnora::odds {
 
@@ -30,8 +31,6 @@ struct NotOdds : std::runtime_error {
 // 2^64: the first number no count can be.
 constexpr double kBeyondCounts = 18446744073709551616.0;
 
-std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
-
 std::string Range(const Report& r) {
   return "bouts " + std::to_string(r.firstBout) + " to " + std::to_string(r.LastBout());
 }
@@ -39,16 +38,15 @@ std::string Range(const Report& r) {
 // The members of one object, each taken once; a member nobody takes is
 // refused, so that no count of a newer or an edited file is dropped
 // unseen.
-class Members {
+class Members : public JsonMembers<Json> {
  public:
-  Members(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
+  Members(const Json& object, std::string where) : JsonMembers(object), where_(std::move(where)) {
     if (!object.is_object()) throw NotOdds(Where() + "not an object");
   }
 
   const Json& Take(const std::string& key) {
-    const auto found = object_.find(key);
-    if (found == object_.end()) throw NotOdds(Where() + Quoted(key) + " is missing");
-    taken_.insert(key);
+    const Json* found = Read(key);
+    if (found == nullptr) throw NotOdds(Where() + DoubleQuoted(key) + " is missing");
     return *found;
   }
 
@@ -56,16 +54,16 @@ class Members {
 
   std::string Text(const std::string& key) {
     const Json& value = Take(key);
-    if (!value.is_string()) throw NotOdds(Where() + Quoted(key) + " is not a string");
+    if (!value.is_string()) throw NotOdds(Where() + DoubleQuoted(key) + " is not a string");
     return value.get<std::string>();
   }
 
   // A time or a speed: finite and not negative.
   double Span(const std::string& key) {
     const Json& value = Take(key);
-    if (!value.is_number()) throw NotOdds(Where() + Quoted(key) + " is not a number");
+    if (!value.is_number()) throw NotOdds(Where() + DoubleQuoted(key) + " is not a number");
     const double span = value.get<double>();
-    if (!std::isfinite(span) || span < 0) throw NotOdds(Where() + Quoted(key) + " is not a time of 0 or more");
+    if (!std::isfinite(span) || span < 0) throw NotOdds(Where() + DoubleQuoted(key) + " is not a time of 0 or more");
     return span;
   }
 
@@ -73,23 +71,23 @@ class Members {
   float SettingValue(const std::string& key) {
     const Json& value = Take(key);
     if (value.is_null()) return std::numeric_limits<float>::quiet_NaN();
-    if (!value.is_number()) throw NotOdds(Where() + Quoted(key) + " is not a number");
+    if (!value.is_number()) throw NotOdds(Where() + DoubleQuoted(key) + " is not a number");
     const double number = value.get<double>();
     if (std::fabs(number) > std::numeric_limits<float>::max()) {
-      throw NotOdds(Where() + Quoted(key) + " is beyond the numbers a setting can be");
+      throw NotOdds(Where() + DoubleQuoted(key) + " is beyond the numbers a setting can be");
     }
     return static_cast<float>(number);
   }
 
   bool Flag(const std::string& key) {
     const Json& value = Take(key);
-    if (!value.is_boolean()) throw NotOdds(Where() + Quoted(key) + " is not true or false");
+    if (!value.is_boolean()) throw NotOdds(Where() + DoubleQuoted(key) + " is not true or false");
     return value.get<bool>();
   }
 
   std::uint64_t CountOf(const Json& value, const std::string& key) const {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-    const std::string said = Where() + Quoted(key);
+    const std::string said = Where() + DoubleQuoted(key);
     if (value.is_number_integer() || (value.is_number_float() && value.get<double>() < 0)) {
       throw NotOdds(said + " is negative");
     }
@@ -99,20 +97,14 @@ class Members {
     throw NotOdds(said + " is not a whole number");
   }
 
-  bool Has(const std::string& key) const { return object_.contains(key); }
-
   std::string Where() const { return where_.empty() ? "" : where_ + ": "; }
 
   void Finish() const {
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
-      if (taken_.count(it.key()) == 0) throw NotOdds(Where() + "unknown key " + Quoted(it.key()));
-    }
+    if (const std::optional<std::string> key = Unknown()) throw NotOdds(Where() + "unknown key " + DoubleQuoted(*key));
   }
 
  private:
-  const Json& object_;
   std::string where_;
-  std::set<std::string> taken_;
 };
 
 // The card's raw bytes back from a name the tool wrote, whose bytes
@@ -134,14 +126,14 @@ std::string RawBytes(const std::string& utf8, const std::string& where) {
 
 std::array<std::uint64_t, 2> ReadPair(Members& m, const std::string& key) {
   const Json& pair = m.Take(key);
-  if (!pair.is_array() || pair.size() != 2) throw NotOdds(m.Where() + Quoted(key) + " is not a pair");
+  if (!pair.is_array() || pair.size() != 2) throw NotOdds(m.Where() + DoubleQuoted(key) + " is not a pair");
   return {m.CountOf(pair[0], key), m.CountOf(pair[1], key)};
 }
 
 void ReadFighter(const Json& object, std::size_t i, Report& r) {
   Members m(object, "fighter " + std::to_string(i + 1));
   FighterTally& f = r.tally.fighter[i];
-  r.names[i] = RawBytes(m.Text("name"), m.Where() + Quoted("name"));
+  r.names[i] = RawBytes(m.Text("name"), m.Where() + DoubleQuoted("name"));
   f.wins = m.Count("wins");
   f.byPoints = m.Count("byPoints");
   f.byKnockout = m.Count("byKnockout");
@@ -160,7 +152,7 @@ std::vector<std::uint64_t> ReadEndRounds(Members& m) {
     const std::optional<std::uint64_t> number = WholeNumber(key);
     // As the tool writes a round: no leading zero, and no more than a card can reach.
     if (!number || std::to_string(*number) != key || *number > kMaxEndRound) {
-      throw NotOdds(m.Where() + "\"endRound\" has a round " + Quoted(key));
+      throw NotOdds(m.Where() + "\"endRound\" has a round " + DoubleQuoted(key));
     }
     const auto round = static_cast<std::size_t>(*number);
     if (endRound.size() <= round) endRound.resize(round + 1);
@@ -184,11 +176,11 @@ std::uint64_t ReadFirstBout(Members& m, const std::string& key, std::uint64_t co
   const Json& value = m.Take(key);
   const std::string itsCount = ", but its count is " + std::to_string(count);
   if (value.is_null()) {
-    if (count != 0) throw NotOdds(m.Where() + Quoted(key) + " is null" + itsCount);
+    if (count != 0) throw NotOdds(m.Where() + DoubleQuoted(key) + " is null" + itsCount);
     return 0;
   }
   const std::uint64_t first = m.CountOf(value, key);
-  const std::string is = m.Where() + Quoted(key) + " is bout " + std::to_string(first);
+  const std::string is = m.Where() + DoubleQuoted(key) + " is bout " + std::to_string(first);
   if (count == 0) throw NotOdds(is + itsCount);
   if (first < r.firstBout || first > r.LastBout()) throw NotOdds(is + ", not one of the " + Range(r));
   return first;
@@ -218,17 +210,17 @@ void ReadFirstBouts(Members& run, Report& r) {
 std::uint64_t ReadSeed(Members& m) {
   std::optional<std::uint64_t> number;
   std::optional<std::uint64_t> text;
-  if (m.Has("seed") || !m.Has("seedText")) number = m.Count("seed");
-  if (m.Has("seedText")) {
+  if (m.Find("seed") || !m.Find("seedText")) number = m.Count("seed");
+  if (m.Find("seedText")) {
     const std::string digits = m.Text("seedText");
     text = WholeNumber(digits);
     if (!text || std::to_string(*text) != digits) {
-      throw NotOdds(m.Where() + "\"seedText\" is " + Quoted(digits) + ", not a seed's digits");
+      throw NotOdds(m.Where() + "\"seedText\" is " + DoubleQuoted(digits) + ", not a seed's digits");
     }
   }
   if (number && text && *number != *text) {
     throw NotOdds(m.Where() + "\"seed\" is " + std::to_string(*number) + " and \"seedText\" " +
-                  Quoted(std::to_string(*text)) + ": the file was changed, its seed rounded");
+                  DoubleQuoted(std::to_string(*text)) + ": the file was changed, its seed rounded");
   }
   return text ? *text : *number;
 }
@@ -329,7 +321,9 @@ void ReadRunMembers(Members& m, Report& r) {
   }
   r.match = m.Text("match");
   const std::string overtime = m.Text("overtime");
-  if (overtime != "accept" && overtime != "decline") throw NotOdds(m.Where() + "\"overtime\" is " + Quoted(overtime));
+  if (overtime != "accept" && overtime != "decline") {
+    throw NotOdds(m.Where() + "\"overtime\" is " + DoubleQuoted(overtime));
+  }
   r.acceptOvertime = overtime == "accept";
   ReadSettings(m, r.settings);
   const Json& fighters = m.Take("fighters");
@@ -380,7 +374,7 @@ void ReadSweep(const Json& json, SweepReport& sweep) {
   Members m(json, "");
   const std::string key = m.Text("sweep");
   const auto setting = SweptSetting(key);
-  if (!setting) throw NotOdds("\"sweep\" is " + Quoted(key));
+  if (!setting) throw NotOdds("\"sweep\" is " + DoubleQuoted(key));
   sweep.setting = *setting;
   const Json& runs = m.Take("runs");
   if (!runs.is_array() || runs.empty()) throw NotOdds("\"runs\" is not a list of runs");
@@ -394,55 +388,30 @@ void ReadSweep(const Json& json, SweepReport& sweep) {
   m.Finish();
 }
 
-// The keys of each object being read, to refuse one given twice: the
-// parser would keep the last of them silently.
-class RepeatedKeys {
- public:
-  bool operator()(int, Json::parse_event_t event, const Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        open_.emplace_back();
-        break;
-      case Json::parse_event_t::object_end:
-        open_.pop_back();
-        break;
-      case Json::parse_event_t::key:
-        Take(parsed.get<std::string>());
-        break;
-      default:
-        break;
-    }
-    return true;
+// A key given twice is named by the keys of the objects it is in.
+std::string Twice(const RepeatedKey& repeated) {
+  std::string within;
+  for (const JsonStep& step : repeated.within) {
+    if (!step.list) within += DoubleQuoted(step.key) + ": ";
   }
-
- private:
-  struct Object {
-    std::set<std::string> keys;
-    std::string last;  // the key whose value is being read
-  };
-
-  void Take(const std::string& key) {
-    Object& object = open_.back();
-    if (!object.keys.insert(key).second) {
-      std::string within;
-      for (std::size_t k = 0; k + 1 < open_.size(); ++k) within += Quoted(open_[k].last) + ": ";
-      throw NotOdds(within + Quoted(key) + " is given twice");
-    }
-    object.last = key;
-  }
-
-  std::vector<Object> open_;
-};
+  return within + DoubleQuoted(repeated.key) + " is given twice";
+}
 
 Json Parse(const std::string& text) {
   RepeatedKeys repeated;
+  Json json;
+  std::string fault;
   try {
-    return Json::parse(text, std::ref(repeated));
+    json = Json::parse(text, std::ref(repeated));
   } catch (const Json::parse_error& e) {
-    throw NotOdds("not JSON (a syntax error at byte " + std::to_string(e.byte) + ")");
+    fault = "not JSON (a syntax error at byte " + std::to_string(e.byte) + ")";
   } catch (const Json::out_of_range&) {
-    throw NotOdds("not JSON that a reader can hold (a number beyond the largest double)");
+    fault = "not JSON that a reader can hold (a number beyond the largest double)";
   }
+  // A key given twice is named before a fault the parser met after it.
+  if (repeated.First()) throw NotOdds(Twice(*repeated.First()));
+  if (!fault.empty()) throw NotOdds(fault);
+  return json;
 }
 
 // ---- merging ----
@@ -575,24 +544,24 @@ std::string ReadFileText(const std::string& path) {
   return std::move(*text);
 }
 
-}  // namespace
-
-std::string ReadRunJson(const std::string& text, Report& report) {
+// Reads `text` into `result` with `reader`; returns what makes it not the
+// JSON of `what`, or empty.
+template <typename Result>
+std::string ReadJsonOf(const std::string& text, void (*reader)(const Json&, Result&), Result& result, const char* what) {
   try {
-    ReadRun(Parse(text), report);
+    reader(Parse(text), result);
   } catch (const NotOdds& e) {
-    return std::string("not the JSON of a run: ") + e.what();
+    return std::string("not the JSON of ") + what + ": " + e.what();
   }
   return {};
 }
 
+}  // namespace
+
+std::string ReadRunJson(const std::string& text, Report& report) { return ReadJsonOf(text, ReadRun, report, "a run"); }
+
 std::string ReadSweepJson(const std::string& text, SweepReport& sweep) {
-  try {
-    ReadSweep(Parse(text), sweep);
-  } catch (const NotOdds& e) {
-    return std::string("not the JSON of a sweep: ") + e.what();
-  }
-  return {};
+  return ReadJsonOf(text, ReadSweep, sweep, "a sweep");
 }
 
 std::string MergeFiles(const std::vector<std::string>& paths, Merged& merged) {
