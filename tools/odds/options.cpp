@@ -45,7 +45,7 @@ void AddWhatIfs(CLI::App& app, WhatIf& whatIf) {
 }
 
 // The options --merge goes with; every other one fights.
-constexpr std::array<std::string_view, 4> kMergeOptions = {"--merge", "--json", "--help", "--version"};
+constexpr std::array<std::string_view, 5> kMergeOptions = {"--merge", "--json", "--html", "--help", "--version"};
 
 // The options of a run that mean nothing for the one bout --bout tells.
 constexpr std::array<const char*, 5> kRunOnlyOptions = {"--bouts", "--first-bout", "--threads", "--json", "--sweep"};
@@ -66,7 +66,8 @@ std::string CheckTogether(const CLI::App& app, const Options& options) {
     }
   }
   if (!options.replayPath.empty() && !options.bout) return "--replay goes only with --bout";
-  if (!options.pagePath.empty() && !options.bout) return "--html goes only with --bout";
+  // Standard output holds the page alone.
+  if (options.json && options.pagePath == "-") return "--json does not go with --html -";
   if (options.sweep && options.whatIf.Gives(options.sweep->setting)) {
     return "--sweep " + SweepOptionName(options.sweep->setting) + " and " + OptionOf(options.sweep->setting) +
            " both give the setting; give one";
