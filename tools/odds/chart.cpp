@@ -166,12 +166,26 @@ std::vector<double> BarTops(const std::vector<Bar>& bars) {
 // The bottom of the bars' plot, below the last.
 double PlotBottom(const std::vector<double>& tops) { return tops.empty() ? 4 : tops.back() + kBarHeight + 4; }
 
+// `text` cut to the width of a bar's row, with an ellipsis where it is cut;
+// the whole text is in the bar's title.
+std::string Fitted(const std::string& text) {
+  const auto most = static_cast<std::size_t>((kBarRight - kBarLeft) / kCharacterWidth);
+  if (CharactersOf(text) <= most) return text;
+  std::size_t characters = 0;
+  std::size_t end = 0;
+  for (; end < text.size(); ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xc0) != 0x80 && ++characters == most) break;
+  }
+  return text.substr(0, end) + "\u2026";
+}
+
 // The label and the value above the bar at `top`.
 template <typename Bar>
 std::string RowText(const Bar& bar, double top) {
   const double valueLine = top - 6;
   const double labelLine = OnOneLine(bar) ? valueLine : valueLine - kLineHeight;
-  return Text(kBarLeft, labelLine, "label", "start", bar.label) + Text(kBarRight, valueLine, "value", "end", bar.value);
+  return Text(kBarLeft, labelLine, "label", "start", Fitted(bar.label)) +
+         Text(kBarRight, valueLine, "value", "end", bar.value);
 }
 
 }  // namespace

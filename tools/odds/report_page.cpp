@@ -21,6 +21,7 @@ constexpr std::string_view kStyle = R"css(
 body { margin: 0; background: #fff; color: #1d1d1d; font-family: "DejaVu Sans", system-ui, sans-serif; line-height: 1.45; }
 main { max-width: 1180px; margin: 0 auto; padding: 0.6rem 0.9rem 2rem; }
 h1 { font-size: 1.45rem; margin: 0.4rem 0 0.3rem; }
+@media (max-width: 500px) { h1 { font-size: 1.2rem; } }
 h2 { font-size: 1.1rem; margin: 0 0 0.4rem; }
 .about { margin: 0 0 1.2rem; }
 .about p { margin: 0.25rem 0; }
@@ -51,9 +52,8 @@ svg.chart .line { fill: none; stroke: var(--c); stroke-width: 2; }
 table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
 caption { text-align: left; color: #555; font-size: 0.9rem; padding: 0 0 0.2rem; }
 th, td { padding: 0.2rem 0.55rem; border-bottom: 1px solid #e4e4e4; text-align: right; }
-td small, td .n { white-space: nowrap; }
+td { white-space: nowrap; }
 td small { display: block; color: #555; font-size: 0.85em; }
-#sweep-table td { white-space: nowrap; }
 #sweep-end-rounds-table td { min-width: 3.2em; }
 th { font-weight: 600; }
 th[scope="row"], thead th:first-child { text-align: left; }
@@ -157,12 +157,13 @@ std::string CommandOf(const Report& r, const PageSource& source, const std::stri
   return command;
 }
 
-// The run in words: the table's heading, and how to fight it again.
+// The run in words: the table's heading (its names shown already), and how
+// to fight it again.
 std::string About(const std::string& heading, const Report& r, const PageSource& source, const std::string& command) {
   std::string html = "<section class=\"about\">\n<p class=\"settings\">";
   std::size_t start = 0;
   for (std::size_t end; (end = heading.find('\n', start)) != std::string::npos; start = end + 1) {
-    html += (start == 0 ? "" : "<br>\n") + HtmlEscaped(Shown(heading.substr(start, end - start)));
+    html += (start == 0 ? "" : "<br>\n") + HtmlEscaped(heading.substr(start, end - start));
   }
   html += "</p>\n";
   if (source.shards > 0) {

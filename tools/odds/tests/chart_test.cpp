@@ -206,6 +206,22 @@ TEST(Charts, NamesWithMarkupAreText) {
   }
 }
 
+// A label longer than its row is cut there, the value below it; the bar's
+// title holds it whole.
+TEST(Charts, ALabelTooLongForItsRowIsCut) {
+  const std::string name = "Maximilian \u00abThe Hammer\u00bb Oberhausen-Wiesenthal of Lower Saxony";
+  const std::string svg = IntervalBarsSvg({"w", "Who wins", ""}, {{name, "50.0% (40.0-60.0)", 50, 40, 60, "f1"},
+                                                                  {"Bo", "50.0% (40.0-60.0)", 50, 40, 60, "f2"}},
+                                          ChanceAxis(0, 100), "%");
+  EXPECT_NE(svg.find(">Maximilian \u00abThe Hammer\u00bb Oberhausen-Wiesentha\u2026</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<title>" + name + ": 50.0% (40.0-60.0)</title>"), std::string::npos);
+  // Two lines of text above the first bar, one above the second.
+  EXPECT_NE(svg.find("y=\"15.0\" text-anchor=\"start\">Maximilian"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("y=\"30.0\" text-anchor=\"end\">50.0%"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect class=\"k-f1\" x=\"14.0\" y=\"36.0\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect class=\"k-f2\" x=\"14.0\" y=\"76.0\""), std::string::npos) << svg;
+}
+
 // Each chart names itself for a reader that cannot see it.
 TEST(Charts, TitleAndDescriptionLabelTheImage) {
   const std::string svg = IntervalBarsSvg({"wins", "Who wins", "Ace 50.0%"}, {}, ChanceAxis(0, 100), "%");

@@ -107,6 +107,10 @@ TEST(ReportPage, NamesFromTheCardAreShownSafely) {
     EXPECT_NE(page.find("<title>&lt;script&gt;alert(1)&lt;/script&gt; vs \u2190[31mRed\u2022 &amp; \u0398"),
               std::string::npos);
     EXPECT_NE(page.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; vs "), std::string::npos);
+    // In words, the names as the table shows them: no second decoding.
+    EXPECT_NE(page.find("<p class=\"settings\">&lt;script&gt;alert(1)&lt;/script&gt; vs \u2190[31mRed\u2022 &amp; "
+                        "\u0398, overtime declined<br>"),
+              std::string::npos);
   }
 }
 
