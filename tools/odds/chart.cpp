@@ -179,6 +179,14 @@ std::string Fitted(const std::string& text) {
   return text.substr(0, end) + "\u2026";
 }
 
+// A bar chart's canvas, as high as its rows, and its axis across below
+// them.
+std::string BarChartStart(const ChartText& text, const std::vector<double>& tops, const Scale& x,
+                          const std::string& unit) {
+  const double bottom = PlotBottom(tops);
+  return SvgStart(text, bottom + kAxisRoom) + AcrossAxis(x, 2, bottom, unit);
+}
+
 // The label and the value above the bar at `top`.
 template <typename Bar>
 std::string RowText(const Bar& bar, double top) {
@@ -264,10 +272,9 @@ double Scale::operator()(double v) const {
 
 std::string IntervalBarsSvg(const ChartText& text, const std::vector<IntervalBar>& bars, const Axis& axis,
                             const std::string& unit) {
-  const std::vector<double> tops = BarTops(bars);
-  const double bottom = PlotBottom(tops);
   const Scale x{axis, kBarLeft, kBarRight};
-  std::string svg = SvgStart(text, bottom + kAxisRoom) + AcrossAxis(x, 2, bottom, unit);
+  const std::vector<double> tops = BarTops(bars);
+  std::string svg = BarChartStart(text, tops, x, unit);
   for (std::size_t row = 0; row < bars.size(); ++row) {
     const IntervalBar& bar = bars[row];
     const double top = tops[row];
@@ -280,10 +287,9 @@ std::string IntervalBarsSvg(const ChartText& text, const std::vector<IntervalBar
 
 std::string StackedBarsSvg(const ChartText& text, const std::vector<StackedBar>& bars, const Axis& axis,
                            const std::string& unit) {
-  const std::vector<double> tops = BarTops(bars);
-  const double bottom = PlotBottom(tops);
   const Scale x{axis, kBarLeft, kBarRight};
-  std::string svg = SvgStart(text, bottom + kAxisRoom) + AcrossAxis(x, 2, bottom, unit);
+  const std::vector<double> tops = BarTops(bars);
+  std::string svg = BarChartStart(text, tops, x, unit);
   for (std::size_t row = 0; row < bars.size(); ++row) {
     const StackedBar& bar = bars[row];
     svg += "<g class=\"stack\">" + RowText(bar, tops[row]);

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "report_fixture.h"
+
 namespace pugnora::odds {
 namespace {
 
-std::size_t Count(const std::string& text, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
-  return n;
-}
+using testing::Occurrences;
 
 std::vector<std::string> Labels(const Axis& axis) {
   std::vector<std::string> labels;
@@ -117,8 +115,8 @@ TEST(LineChart, OnePointForEachValueAndABandThroughTheIntervals) {
     for (std::size_t v = 1; v <= values; ++v) line.points.push_back(Point(static_cast<double>(v), 40));
     const std::string svg = LineChartSvg({"ace", "Ace wins", "by rounds"}, {line},
                                          InnerAxis(1, static_cast<double>(values), 6), ChanceAxis(38, 42), "%", "rounds");
-    EXPECT_EQ(Count(svg, "<circle"), values) << values;
-    EXPECT_EQ(Count(svg, "<polyline"), values > 1 ? 1u : 0u) << values;
+    EXPECT_EQ(Occurrences(svg, "<circle"), values) << values;
+    EXPECT_EQ(Occurrences(svg, "<polyline"), values > 1 ? 1u : 0u) << values;
     // Along the highs and back along the lows: one point of the band for
     // each end of each interval.
     if (values > 1) {
@@ -128,11 +126,11 @@ TEST(LineChart, OnePointForEachValueAndABandThroughTheIntervals) {
         return m;
       }();
       ASSERT_FALSE(band.empty()) << values;
-      EXPECT_EQ(Count(band[1].str(), "L") + 1, 2 * values) << values;
+      EXPECT_EQ(Occurrences(band[1].str(), "L") + 1, 2 * values) << values;
     } else {
       // One value: its interval is an error bar, it has no band to span.
-      EXPECT_EQ(Count(svg, "class=\"band\""), 0u);
-      EXPECT_EQ(Count(svg, "class=\"interval\""), 1u);
+      EXPECT_EQ(Occurrences(svg, "class=\"band\""), 0u);
+      EXPECT_EQ(Occurrences(svg, "class=\"interval\""), 1u);
     }
   }
 }
@@ -144,7 +142,7 @@ TEST(LineChart, PointsLieOnTheirScales) {
   EXPECT_NE(svg.find("<circle class=\"point\" cx=\"48.0\" cy=\"170.0\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("<circle class=\"point\" cx=\"344.0\" cy=\"10.0\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("points=\"48.0,170.0 344.0,10.0\""), std::string::npos) << svg;
-  EXPECT_EQ(Count(svg, "class=\"band\""), 0u);  // a line without intervals
+  EXPECT_EQ(Occurrences(svg, "class=\"band\""), 0u);  // a line without intervals
   EXPECT_NE(svg.find(">100%</text>"), std::string::npos);
   EXPECT_NE(svg.find(">0.5</text>"), std::string::npos);
 }
@@ -156,9 +154,9 @@ TEST(IntervalBars, ChancesOfNoughtAndAllFillNothingAndTheWholeWidth) {
   // The bars run from 14 to 342, the first from 21 down.
   EXPECT_NE(svg.find("x=\"14.0\" y=\"21.0\" width=\"0.0\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("width=\"328.0\""), std::string::npos) << svg;
-  EXPECT_EQ(Count(svg, "class=\"interval\""), 2u);
+  EXPECT_EQ(Occurrences(svg, "class=\"interval\""), 2u);
   EXPECT_NE(svg.find("d=\"M14.0 28.0H15.3"), std::string::npos) << svg;
-  EXPECT_EQ(Count(svg, "class=\"tick\""), 6u);
+  EXPECT_EQ(Occurrences(svg, "class=\"tick\""), 6u);
 }
 
 TEST(StackedBars, SegmentsFollowOneAnother) {
@@ -175,14 +173,14 @@ TEST(Columns, ManyColumnsAreLabelledEveryFew) {
   std::vector<Column> columns;
   for (int round = 1; round <= 100; ++round) columns.push_back({std::to_string(round), 1, "round"});
   const std::string many = ColumnsSvg({"c", "Rounds", ""}, columns, RoundAxis(0, 1, 4, 1, 0, 100), "%", "round");
-  EXPECT_EQ(Count(many, "<rect"), 100u);
+  EXPECT_EQ(Occurrences(many, "<rect"), 100u);
   // The labels along the bottom, less the name of what is across.
-  const std::size_t labels = Count(many, "text-anchor=\"middle\">") - 1;
+  const std::size_t labels = Occurrences(many, "text-anchor=\"middle\">") - 1;
   EXPECT_GT(labels, 5u);
   EXPECT_LT(labels, 25u);
   columns.resize(3);
   const std::string few = ColumnsSvg({"c", "Rounds", ""}, columns, RoundAxis(0, 1, 4, 1, 0, 100), "%", "round");
-  EXPECT_EQ(Count(few, "text-anchor=\"middle\">") - 1, 3u);
+  EXPECT_EQ(Occurrences(few, "text-anchor=\"middle\">") - 1, 3u);
 }
 
 // A name a card gives may be any text: it is written as text, never as

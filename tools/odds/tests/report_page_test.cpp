@@ -5,42 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "report_fixture.h"
 #include "sweep.h"
 
 namespace pugnora::odds {
 namespace {
 
-std::size_t Count(const std::string& text, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
-  return n;
-}
-
-// The text from `start` to the first `end` after it.
-std::string Between(const std::string& text, const std::string& start, const std::string& end) {
-  const std::size_t from = text.find(start);
-  if (from == std::string::npos) return {};
-  const std::size_t to = text.find(end, from);
-  return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
-}
-
-Report SampleReport() {
-  Report r;
-  Tally& t = r.tally;
-  t.bouts = 10;
-  t.draws = 2;
-  t.overtimes = 1;
-  t.roundsFought = 24;
-  t.endRound = {0, 1, 0, 8, 1};
-  t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
-  t.fighter[1] = {3, 3, 0, 0, 4, 11, 2, 100};
-  r.names = {"Ace", "Bo"};
-  r.match = "0123456789abcdef0123456789abcdef";
-  r.seed = 42;
-  r.threads = 4;
-  r.seconds = 0.5;
-  return r;
-}
+using testing::Between;
+using testing::Occurrences;
+using testing::SampleReport;
 
 const PageSource kFolders{"card.cnf", "../data", 0};
 
@@ -55,7 +28,7 @@ TEST(ReportPage, IsWholeAndAsksForNothing) {
       EXPECT_EQ(page.find(request), std::string::npos) << request;
     }
     // The one address on the page names the SVG's namespace, never fetched.
-    EXPECT_EQ(Count(page, "http"), Count(page, "xmlns=\"http://www.w3.org/2000/svg\"") + 1);  // and http-equiv
+    EXPECT_EQ(Occurrences(page, "http"), Occurrences(page, "xmlns=\"http://www.w3.org/2000/svg\"") + 1);  // and http-equiv
     EXPECT_NE(page.find("@media print"), std::string::npos);
     EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
   }
@@ -63,10 +36,11 @@ TEST(ReportPage, IsWholeAndAsksForNothing) {
 
 // The numbers the page gives are the table's own, from the same counts.
 TEST(ReportPage, TheTablesBesideTheChartsHoldTheCounts) {
-  const Report r = SampleReport();
+  Report r = SampleReport();
+  r.tally.endRound = {0, 1, 0, 8, 1};  // no bout ended in round 2
   const std::string page = ReportPage(r, kFolders);
   const std::string wins = Between(page, "<table id=\"wins-table\">", "</table>");
-  EXPECT_NE(wins.find("<th scope=\"row\">Ace wins</th><td>5</td><td>" + Chance(5, 10) + "</td>"), std::string::npos)
+  EXPECT_NE(wins.find("<th scope=\"row\">Ace &quot;One&quot; wins</th><td>5</td><td>" + Chance(5, 10) + "</td>"), std::string::npos)
       << wins;
   EXPECT_NE(wins.find("<th scope=\"row\">Bo wins</th><td>3</td><td>" + Chance(3, 10) + "</td>"), std::string::npos);
   EXPECT_NE(wins.find("<th scope=\"row\">draw</th><td>2</td><td>" + Chance(2, 10) + "</td>"), std::string::npos);
@@ -79,7 +53,7 @@ TEST(ReportPage, TheTablesBesideTheChartsHoldTheCounts) {
 
   // Round 2, in which no bout ended, is listed between the others.
   const std::string rounds = Between(page, "<table id=\"end-rounds-table\">", "</table>");
-  EXPECT_EQ(Count(rounds, "<th scope=\"row\">"), 4u);
+  EXPECT_EQ(Occurrences(rounds, "<th scope=\"row\">"), 4u);
   EXPECT_NE(rounds.find("<th scope=\"row\">2</th><td>0</td><td>0.0%</td>"), std::string::npos) << rounds;
   EXPECT_NE(rounds.find("<th scope=\"row\">3</th><td>8</td><td>80.0%</td>"), std::string::npos) << rounds;
 
@@ -88,8 +62,8 @@ TEST(ReportPage, TheTablesBesideTheChartsHoldTheCounts) {
   EXPECT_NE(figures.find("<span class=\"n\">120</span> <small>12.000 per bout</small>"), std::string::npos);
   EXPECT_NE(figures.find("<span class=\"n\">24</span> <small>2.400 per bout</small>"), std::string::npos);
   // The charts draw the same: a column for each round, a bar for each result.
-  EXPECT_EQ(Count(Between(page, "<svg class=\"chart\"", "</svg>"), "<rect"), 3u);
-  EXPECT_EQ(Count(Between(page, "id=\"end-rounds-chart-title\"", "</svg>"), "<rect"), 4u);
+  EXPECT_EQ(Occurrences(Between(page, "<svg class=\"chart\"", "</svg>"), "<rect"), 3u);
+  EXPECT_EQ(Occurrences(Between(page, "id=\"end-rounds-chart-title\"", "</svg>"), "<rect"), 4u);
   EXPECT_NE(page.find("<title id=\"wins-chart-title\">Who wins</title>"), std::string::npos);
 }
 
@@ -153,6 +127,7 @@ SweepReport SampleSweep(Setting setting, const std::vector<std::string>& values)
   sweep.setting = setting;
   for (const std::string& value : values) {
     Report r = SampleReport();
+    r.tally.endRound = {0, 1, 0, 8, 1};  // no bout ended in round 2
     r.settings.whatIf[IndexOf(setting)] = true;
     sweep.runs.push_back({value, r});
   }
@@ -179,12 +154,12 @@ TEST(SweepPage, EachFigureALineWithAPointForEachValue) {
   for (const Case& c : cases) {
     const std::vector<std::string> values = ValuesOf(c.sweep);
     const std::string page = ReportPage(SampleSweep(c.setting, values), kFolders);
-    EXPECT_EQ(Count(page, "<svg class=\"chart\""), 6u) << c.sweep;
-    EXPECT_EQ(Count(page, "<g class=\"series"), 6u) << c.sweep;
-    EXPECT_EQ(Count(page, "<circle"), 6 * values.size()) << c.sweep;
+    EXPECT_EQ(Occurrences(page, "<svg class=\"chart\""), 6u) << c.sweep;
+    EXPECT_EQ(Occurrences(page, "<g class=\"series"), 6u) << c.sweep;
+    EXPECT_EQ(Occurrences(page, "<circle"), 6 * values.size()) << c.sweep;
     // The table of rows below, and the round bouts ended in for each value.
-    EXPECT_EQ(Count(Between(page, "<table id=\"sweep-table\">", "</table>"), "<tr><th scope=\"row\">"), values.size());
-    EXPECT_EQ(Count(Between(page, "<table id=\"sweep-end-rounds-table\">", "</table>"), "<tr><th scope=\"row\">"),
+    EXPECT_EQ(Occurrences(Between(page, "<table id=\"sweep-table\">", "</table>"), "<tr><th scope=\"row\">"), values.size());
+    EXPECT_EQ(Occurrences(Between(page, "<table id=\"sweep-end-rounds-table\">", "</table>"), "<tr><th scope=\"row\">"),
               values.size());
     // The swept setting is the sweep's, never a what-if beside it.
     EXPECT_EQ(CommandOn(page),
