@@ -78,32 +78,31 @@ std::string VerticalLine(double x, double y1, double y2, const char* cls) {
 }
 
 // A rectangle of the chart's colour `kind`, with its words as its title.
-std::string Rect(double x, double y, double width, double height, const std::string& kind,
-                 const std::string& title) {
+std::string Rect(double x, double y, double width, double height, const std::string& kind, const std::string& title) {
   return "<rect class=\"k-" + HtmlEscaped(kind) + "\" x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" width=\"" +
-         Px(std::max(0.0, width)) + "\" height=\"" + Px(std::max(0.0, height)) + "\"><title>" +
-         HtmlEscaped(title) + "</title></rect>";
+         Px(std::max(0.0, width)) + "\" height=\"" + Px(std::max(0.0, height)) + "\"><title>" + HtmlEscaped(title) +
+         "</title></rect>";
 }
 
 // An interval as an error bar along `y`, from `x1` to `x2` with caps.
 std::string ErrorBar(double x1, double x2, double y) {
   constexpr double kCap = 5;
-  return "<path class=\"interval\" d=\"M" + Px(x1) + " " + Px(y) + "H" + Px(x2) + "M" + Px(x1) + " " +
-         Px(y - kCap) + "V" + Px(y + kCap) + "M" + Px(x2) + " " + Px(y - kCap) + "V" + Px(y + kCap) + "\"/>";
+  return "<path class=\"interval\" d=\"M" + Px(x1) + " " + Px(y) + "H" + Px(x2) + "M" + Px(x1) + " " + Px(y - kCap) +
+         "V" + Px(y + kCap) + "M" + Px(x2) + " " + Px(y - kCap) + "V" + Px(y + kCap) + "\"/>";
 }
 
 // The same, upright at `x` from `y1` to `y2`.
 std::string UprightErrorBar(double x, double y1, double y2) {
   constexpr double kCap = 5;
-  return "<path class=\"interval\" d=\"M" + Px(x) + " " + Px(y1) + "V" + Px(y2) + "M" + Px(x - kCap) + " " +
-         Px(y1) + "H" + Px(x + kCap) + "M" + Px(x - kCap) + " " + Px(y2) + "H" + Px(x + kCap) + "\"/>";
+  return "<path class=\"interval\" d=\"M" + Px(x) + " " + Px(y1) + "V" + Px(y2) + "M" + Px(x - kCap) + " " + Px(y1) +
+         "H" + Px(x + kCap) + "M" + Px(x - kCap) + " " + Px(y2) + "H" + Px(x + kCap) + "\"/>";
 }
 
 std::string SvgStart(const ChartText& text, double height) {
   const std::string id = HtmlEscaped(text.id);
-  return "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Px(kWidth) + " " +
-         Px(height) + "\" width=\"" + Px(kWidth) + "\" height=\"" + Px(height) + "\" role=\"img\" aria-labelledby=\"" +
-         id + "-title " + id + "-desc\">\n<title id=\"" + id + "-title\">" + HtmlEscaped(text.title) +
+  return "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Px(kWidth) + " " + Px(height) +
+         "\" width=\"" + Px(kWidth) + "\" height=\"" + Px(height) + "\" role=\"img\" aria-labelledby=\"" + id +
+         "-title " + id + "-desc\">\n<title id=\"" + id + "-title\">" + HtmlEscaped(text.title) +
          "</title>\n<desc id=\"" + id + "-desc\">" + HtmlEscaped(text.description) + "</desc>\n";
 }
 

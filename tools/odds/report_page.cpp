@@ -102,7 +102,9 @@ std::string ColumnHead(const std::string& text) { return "<th scope=\"col\">" + 
 std::string Counted(std::uint64_t count, const std::string& figure) {
   return "<span class=\"n\">" + std::to_string(count) + "</span> <small>" + HtmlEscaped(figure) + "</small>";
 }
-std::string CountCell(std::uint64_t count, const std::string& figure) { return "<td>" + Counted(count, figure) + "</td>"; }
+std::string CountCell(std::uint64_t count, const std::string& figure) {
+  return "<td>" + Counted(count, figure) + "</td>";
+}
 
 // A table in a box that scrolls sideways on a screen too narrow for it.
 std::string Table(const std::string& id, const std::string& caption, const std::vector<std::string>& heads,
@@ -122,8 +124,7 @@ std::string Section(const std::string& id, const std::string& heading, const std
 
 // A word of a command line as a POSIX shell reads it back.
 std::string ShellWord(const std::string& word) {
-  constexpr std::string_view kPlain =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./:=,+@%-";
+  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./:=,+@%-";
   if (!word.empty() && word.find_first_not_of(kPlain) == std::string::npos) return word;
   std::string quoted = "'";
   for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -174,8 +175,9 @@ std::string About(const std::string& heading, const Report& r, const PageSource&
     html += "<p>The same counts come again, in the same folder, from:</p>\n";
   }
   html += "<p><code>" + HtmlEscaped(Shown(command)) + "</code></p>\n";
-  html += "<p class=\"note\">Chances are given with their 95% (Wilson) interval. With <code>--json</code> the same "
-          "command prints the counts, with <code>--html PAGE</code> this page.</p>\n</section>\n";
+  html +=
+      "<p class=\"note\">Chances are given with their 95% (Wilson) interval. With <code>--json</code> the same "
+      "command prints the counts, with <code>--html PAGE</code> this page.</p>\n</section>\n";
   return html;
 }
 
@@ -199,7 +201,8 @@ std::string WinsSection(const Report& r, const std::array<std::string, 2>& names
     const ChanceFigures f = FiguresOf(o.count, n);
     bars.push_back({o.label, Chance(o.count, n), f.chance, f.low, f.high, o.kind});
     description += (description.empty() ? "" : "; ") + o.label + " " + Chance(o.count, n);
-    rows += "<tr>" + RowHead(o.label) + "<td>" + std::to_string(o.count) + "</td>" + Cell(Chance(o.count, n)) + "</tr>\n";
+    rows +=
+        "<tr>" + RowHead(o.label) + "<td>" + std::to_string(o.count) + "</td>" + Cell(Chance(o.count, n)) + "</tr>\n";
   }
   const ChartText text{"wins-chart", "Who wins", "The chance of each result, with its 95% interval: " + description};
   std::string body = IntervalBarsSvg(text, bars, ChanceAxis(0, 100), "%") + "\n";
@@ -244,9 +247,9 @@ std::string WaysSection(const Report& r, const std::array<std::string, 2>& names
     most = std::max(most, FiguresOf(f.wins, n).chance);
     bars.push_back(std::move(bar));
   }
-  const ChartText text{"ways-chart", "Ways of winning",
-                       "Each fighter's wins by points, knockout and technical knockout, as chances of all bouts: " +
-                           description};
+  const ChartText text{
+      "ways-chart", "Ways of winning",
+      "Each fighter's wins by points, knockout and technical knockout, as chances of all bouts: " + description};
   std::string body = StackedBarsSvg(text, bars, ChanceAxis(0, most), "%") + "\n" + Legend();
   std::string rows;
   for (const Way& way : kWays) {
@@ -271,8 +274,8 @@ std::string EndRoundsSection(const Report& r) {
   for (std::size_t round = first; round < last; ++round) {
     const std::uint64_t count = t.endRound[round];
     const double share = Share(count, n);
-    const std::string words = "round " + std::to_string(round) + ": " + std::to_string(count) + " bouts, " +
-                              PercentText(share);
+    const std::string words =
+        "round " + std::to_string(round) + ": " + std::to_string(count) + " bouts, " + PercentText(share);
     columns.push_back({std::to_string(round), 100 * share, words});
     description += (description.empty() ? "" : "; ") + words;
     most = std::max(most, 100 * share);
@@ -295,9 +298,12 @@ std::string FiguresSection(const Report& r, const std::array<std::string, 2>& na
   };
   const std::array<Row, 4> rows = {{
       {"injured", [n](const FighterTally& f) { return CountCell(f.injured, Chance(f.injured, n)); }},
-      {"cards out", [](const FighterTally& f) { return CountCell(f.cardsOut, Mean(f.cardsOut, f.injured) + " per injury"); }},
-      {"knockdowns scored", [n](const FighterTally& f) { return CountCell(f.knockdowns, Mean(f.knockdowns, n) + " per bout"); }},
-      {"punches landed", [n](const FighterTally& f) { return CountCell(f.punchesLanded, Mean(f.punchesLanded, n) + " per bout"); }},
+      {"cards out",
+       [](const FighterTally& f) { return CountCell(f.cardsOut, Mean(f.cardsOut, f.injured) + " per injury"); }},
+      {"knockdowns scored",
+       [n](const FighterTally& f) { return CountCell(f.knockdowns, Mean(f.knockdowns, n) + " per bout"); }},
+      {"punches landed",
+       [n](const FighterTally& f) { return CountCell(f.punchesLanded, Mean(f.punchesLanded, n) + " per bout"); }},
   }};
   std::string body;
   for (const Row& row : rows) {
@@ -325,9 +331,12 @@ std::array<std::string, 2> ShownNames(const Report& r) { return {Shown(r.names[0
 // The swept setting's name along the charts' bottom.
 std::string Across(Setting s) {
   switch (s) {
-    case Setting::Minutes: return "minutes a round";
-    case Setting::KnockdownLimit: return "knockdown limit (0: none)";
-    default: return "rounds";
+    case Setting::Minutes:
+      return "minutes a round";
+    case Setting::KnockdownLimit:
+      return "knockdown limit (0: none)";
+    default:
+      return "rounds";
   }
 }
 
@@ -376,12 +385,14 @@ std::string SweepChart(const SweepReport& s, const SweepFigure& figure) {
     line.points.push_back(std::move(point));
   }
   if (s.runs.empty()) low = high = 0;
-  const Axis x = InnerAxis(line.points.empty() ? 0 : line.points.front().x, line.points.empty() ? 0 : line.points.back().x, 6);
+  const Axis x =
+      InnerAxis(line.points.empty() ? 0 : line.points.front().x, line.points.empty() ? 0 : line.points.back().x, 6);
   const Axis y = figure.mean ? RoundAxis(low, high, 5, 0.5, 0) : ChanceAxis(low, high);
-  const ChartText text{figure.id + "-chart", figure.heading,
-                       figure.heading + (figure.mean ? "" : " with its 95% interval") + ", by " + name + ": " +
-                           description};
-  return "<section id=\"" + figure.id + "\">\n<h2>" + HtmlEscaped(figure.heading) + "</h2>\n" + LineChartSvg(text, {line}, x, y, figure.mean ? "" : "%", Across(s.setting)) + "\n</section>\n";
+  const ChartText text{
+      figure.id + "-chart", figure.heading,
+      figure.heading + (figure.mean ? "" : " with its 95% interval") + ", by " + name + ": " + description};
+  return "<section id=\"" + figure.id + "\">\n<h2>" + HtmlEscaped(figure.heading) + "</h2>\n" +
+         LineChartSvg(text, {line}, x, y, figure.mean ? "" : "%", Across(s.setting)) + "\n</section>\n";
 }
 
 std::string SweepTable(const SweepReport& s, const std::array<std::string, 2>& names) {
@@ -420,9 +431,10 @@ std::string EndRoundsTable(const SweepReport& s) {
       const std::uint64_t count = round < t.endRound.size() ? t.endRound[round] : 0;
       const double share = Share(count, t.bouts);
       // A blank where no bout ended; the darker the more did.
-      rows += count == 0 ? "<td></td>"
-                         : "<td class=\"heat" + std::string(share > 0.55 ? " dark" : "") + "\" style=\"--a:" +
-                               Format("%.2f", 0.08 + 0.92 * share) + "\">" + PercentText(share) + "</td>";
+      rows += count == 0
+                  ? "<td></td>"
+                  : "<td class=\"heat" + std::string(share > 0.55 ? " dark" : "") +
+                        "\" style=\"--a:" + Format("%.2f", 0.08 + 0.92 * share) + "\">" + PercentText(share) + "</td>";
     }
     rows += "</tr>\n";
   }

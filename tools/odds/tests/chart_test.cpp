@@ -113,8 +113,9 @@ TEST(LineChart, OnePointForEachValueAndABandThroughTheIntervals) {
   for (const std::size_t values : {std::size_t{1}, std::size_t{2}, std::size_t{12}, std::size_t{100}}) {
     Line line{"Ace wins", "f1", true, {}};
     for (std::size_t v = 1; v <= values; ++v) line.points.push_back(Point(static_cast<double>(v), 40));
-    const std::string svg = LineChartSvg({"ace", "Ace wins", "by rounds"}, {line},
-                                         InnerAxis(1, static_cast<double>(values), 6), ChanceAxis(38, 42), "%", "rounds");
+    const std::string svg =
+        LineChartSvg({"ace", "Ace wins", "by rounds"}, {line}, InnerAxis(1, static_cast<double>(values), 6),
+                     ChanceAxis(38, 42), "%", "rounds");
     EXPECT_EQ(Occurrences(svg, "<circle"), values) << values;
     EXPECT_EQ(Occurrences(svg, "<polyline"), values > 1 ? 1u : 0u) << values;
     // Along the highs and back along the lows: one point of the band for
@@ -137,7 +138,8 @@ TEST(LineChart, OnePointForEachValueAndABandThroughTheIntervals) {
 
 TEST(LineChart, PointsLieOnTheirScales) {
   Line line{"draw", "draw", false, {Point(0.5, 0), Point(3, 100)}};
-  const std::string svg = LineChartSvg({"d", "Draw", ""}, {line}, InnerAxis(0.5, 3, 6), ChanceAxis(0, 100), "%", "minutes");
+  const std::string svg =
+      LineChartSvg({"d", "Draw", ""}, {line}, InnerAxis(0.5, 3, 6), ChanceAxis(0, 100), "%", "minutes");
   // The plot runs from 48 to 344 across and from 170 up to 10.
   EXPECT_NE(svg.find("<circle class=\"point\" cx=\"48.0\" cy=\"170.0\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("<circle class=\"point\" cx=\"344.0\" cy=\"10.0\""), std::string::npos) << svg;
@@ -208,9 +210,10 @@ TEST(Charts, NamesWithMarkupAreText) {
 // title holds it whole.
 TEST(Charts, ALabelTooLongForItsRowIsCut) {
   const std::string name = "Maximilian \u00abThe Hammer\u00bb Oberhausen-Wiesenthal of Lower Saxony";
-  const std::string svg = IntervalBarsSvg({"w", "Who wins", ""}, {{name, "50.0% (40.0-60.0)", 50, 40, 60, "f1"},
-                                                                  {"Bo", "50.0% (40.0-60.0)", 50, 40, 60, "f2"}},
-                                          ChanceAxis(0, 100), "%");
+  const std::string svg =
+      IntervalBarsSvg({"w", "Who wins", ""},
+                      {{name, "50.0% (40.0-60.0)", 50, 40, 60, "f1"}, {"Bo", "50.0% (40.0-60.0)", 50, 40, 60, "f2"}},
+                      ChanceAxis(0, 100), "%");
   EXPECT_NE(svg.find(">Maximilian \u00abThe Hammer\u00bb Oberhausen-Wiesentha\u2026</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find("<title>" + name + ": 50.0% (40.0-60.0)</title>"), std::string::npos);
   // Two lines of text above the first bar, one above the second.

@@ -28,7 +28,8 @@ TEST(ReportPage, IsWholeAndAsksForNothing) {
       EXPECT_EQ(page.find(request), std::string::npos) << request;
     }
     // The one address on the page names the SVG's namespace, never fetched.
-    EXPECT_EQ(Occurrences(page, "http"), Occurrences(page, "xmlns=\"http://www.w3.org/2000/svg\"") + 1);  // and http-equiv
+    EXPECT_EQ(Occurrences(page, "http"),
+              Occurrences(page, "xmlns=\"http://www.w3.org/2000/svg\"") + 1);  // and http-equiv
     EXPECT_NE(page.find("@media print"), std::string::npos);
     EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
   }
@@ -40,7 +41,8 @@ TEST(ReportPage, TheTablesBesideTheChartsHoldTheCounts) {
   r.tally.endRound = {0, 1, 0, 8, 1};  // no bout ended in round 2
   const std::string page = ReportPage(r, kFolders);
   const std::string wins = Between(page, "<table id=\"wins-table\">", "</table>");
-  EXPECT_NE(wins.find("<th scope=\"row\">Ace &quot;One&quot; wins</th><td>5</td><td>" + Chance(5, 10) + "</td>"), std::string::npos)
+  EXPECT_NE(wins.find("<th scope=\"row\">Ace &quot;One&quot; wins</th><td>5</td><td>" + Chance(5, 10) + "</td>"),
+            std::string::npos)
       << wins;
   EXPECT_NE(wins.find("<th scope=\"row\">Bo wins</th><td>3</td><td>" + Chance(3, 10) + "</td>"), std::string::npos);
   EXPECT_NE(wins.find("<th scope=\"row\">draw</th><td>2</td><td>" + Chance(2, 10) + "</td>"), std::string::npos);
@@ -107,7 +109,9 @@ TEST(ReportPage, TheCommandFightsTheRunAgain) {
     std::string command;
   } cases[] = {
       {"a run", SampleReport(), kFolders, "pugnora-odds --card card.cnf --data ../data --seed 42 --bouts 10"},
-      {"paths to quote", SampleReport(), {"my card's.cnf", "a&b", 0},
+      {"paths to quote",
+       SampleReport(),
+       {"my card's.cnf", "a&b", 0},
        "pugnora-odds --card 'my card'\\''s.cnf' --data 'a&amp;b' --seed 42 --bouts 10"},
       {"what-ifs, overtime and a shard", whatIf, kFolders,
        "pugnora-odds --card card.cnf --data ../data --seed 42 --bouts 10 --first-bout 11 --overtime accept "
@@ -158,7 +162,8 @@ TEST(SweepPage, EachFigureALineWithAPointForEachValue) {
     EXPECT_EQ(Occurrences(page, "<g class=\"series"), 6u) << c.sweep;
     EXPECT_EQ(Occurrences(page, "<circle"), 6 * values.size()) << c.sweep;
     // The table of rows below, and the round bouts ended in for each value.
-    EXPECT_EQ(Occurrences(Between(page, "<table id=\"sweep-table\">", "</table>"), "<tr><th scope=\"row\">"), values.size());
+    EXPECT_EQ(Occurrences(Between(page, "<table id=\"sweep-table\">", "</table>"), "<tr><th scope=\"row\">"),
+              values.size());
     EXPECT_EQ(Occurrences(Between(page, "<table id=\"sweep-end-rounds-table\">", "</table>"), "<tr><th scope=\"row\">"),
               values.size());
     // The swept setting is the sweep's, never a what-if beside it.
@@ -170,10 +175,10 @@ TEST(SweepPage, EachFigureALineWithAPointForEachValue) {
 TEST(SweepPage, TheRowsAreTheSweepTablesFigures) {
   const std::string page = ReportPage(SampleSweep(Setting::Minutes, {"0.5", "0.75"}), kFolders);
   const std::string rows = Between(page, "<table id=\"sweep-table\">", "</table>");
-  EXPECT_NE(rows.find("<tr><th scope=\"row\">0.75</th><td>" + Chance(5, 10) + "</td><td>" + Chance(3, 10) +
-                      "</td><td>" + Chance(2, 10) + "</td><td>" + Chance(1, 10) + "</td><td>" + Chance(1, 10) +
-                      "</td><td>2.400</td></tr>"),
-            std::string::npos)
+  EXPECT_NE(
+      rows.find("<tr><th scope=\"row\">0.75</th><td>" + Chance(5, 10) + "</td><td>" + Chance(3, 10) + "</td><td>" +
+                Chance(2, 10) + "</td><td>" + Chance(1, 10) + "</td><td>" + Chance(1, 10) + "</td><td>2.400</td></tr>"),
+      std::string::npos)
       << rows;
   // Rounds 1 to 4 across, blank where no bout ended.
   const std::string ends = Between(page, "<table id=\"sweep-end-rounds-table\">", "</table>");
