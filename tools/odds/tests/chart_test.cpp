@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -121,13 +120,9 @@ TEST(LineChart, OnePointForEachValueAndABandThroughTheIntervals) {
     // Along the highs and back along the lows: one point of the band for
     // each end of each interval.
     if (values > 1) {
-      const std::smatch band = [&svg] {
-        std::smatch m;
-        std::regex_search(svg, m, std::regex("class=\"band\" d=\"([^\"]*)\""));
-        return m;
-      }();
+      const std::string band = testing::Between(svg, "class=\"band\" d=\"", "Z\"");
       ASSERT_FALSE(band.empty()) << values;
-      EXPECT_EQ(Occurrences(band[1].str(), "L") + 1, 2 * values) << values;
+      EXPECT_EQ(Occurrences(band, "L") + 1, 2 * values) << values;
     } else {
       // One value: its interval is an error bar, it has no band to span.
       EXPECT_EQ(Occurrences(svg, "class=\"band\""), 0u);
