@@ -2,32 +2,16 @@
 
 #include "os/output_file.h"
 #include "page/page_frames.h"
+#include "page/page_html.h"
 #include "page/page_player.h"
 #include "replay/replay_run.h"
 #include "results/results.h"
 #include "util/cp437.h"
 #include "util/shown_text.h"
-#include "util/version.h"
 
 namespace pugnora {
 
 namespace {
-
-// Text for an element's content or an attribute's value.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // The closing screen as plain text, for a reader without scripts; the
 // player draws it again in colour.
@@ -64,20 +48,13 @@ constexpr std::string_view kControls = R"(<div id="controls">
 
 std::string ReplayPageHtml(std::string_view title, const std::vector<ScreenFrame>& frames,
                            std::string_view transcript) {
-  std::string page;
-  page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  // Nothing may come from elsewhere: the page carries all it shows.
-  page += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-          "style-src 'unsafe-inline'; script-src 'unsafe-inline'\">\n";
-  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  page += "<meta name=\"generator\" content=\"pugnora " + std::string(kVersion) + "\">\n";
-  page += "<title>" + Escaped(title) + "</title>\n<style>" + std::string(PlayerStyle()) + "</style>\n</head>\n";
-  page += "<body>\n<main>\n<h1>" + Escaped(title) + "</h1>\n";
+  std::string page = PageHead(title, PlayerStyle(), true);
+  page += "<body>\n<main>\n<h1>" + HtmlEscaped(title) + "</h1>\n";
   page += "<pre id=\"screen\" aria-label=\"The bout's screen, 80 columns by 25 rows\">" +
-          Escaped(ScreenText(frames)) + "</pre>\n";
+          HtmlEscaped(ScreenText(frames)) + "</pre>\n";
   page += "<p id=\"status\" aria-live=\"polite\"></p>\n<p id=\"keys\"></p>\n";
   page += kControls;
-  page += "<details>\n<summary>Transcript</summary>\n<pre id=\"transcript\">" + Escaped(transcript) +
+  page += "<details>\n<summary>Transcript</summary>\n<pre id=\"transcript\">" + HtmlEscaped(transcript) +
           "</pre>\n</details>\n</main>\n";
   page += "<script type=\"application/json\" id=\"frames\">" + FramesJson(frames) + "</script>\n";
   page += "<script>\n" + std::string(PlayerScript()) + "</script>\n</body>\n</html>\n";

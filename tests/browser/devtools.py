@@ -101,6 +101,42 @@ class Browser:
             time.sleep(0.05)
         raise AssertionError("never came: " + what)
 
+    # Opens `url` afresh, also when the page is open already.
+    def open(self, url):
+        self.page("Page.navigate", url="about:blank")
+        self.page("Page.navigate", url=url)
+        self.wait_until("document.readyState === 'complete' && document.URL === %r" % url, "the page at " + url)
+
+    def set_width(self, width, mobile):
+        self.page("Emulation.setDeviceMetricsOverride", width=width, height=900 if not mobile else 780,
+                  deviceScaleFactor=1, mobile=mobile)
+
+    # What went wrong while `pages` (paths) were open, or None: a request for
+    # anything beyond them, a script's exception, an error or a warning on
+    # the console or in the browser's log. Needs the Page, Runtime, Log and
+    # Network domains enabled.
+    def quiet_fault(self, pages):
+        self.evaluate("1")  # gathers the events still on their way
+        wanted = {page.resolve().as_uri() for page in pages}
+        allowed = wanted | {"about:blank"}
+        asked = {event["params"]["request"]["url"].split("#")[0] for event in self.events
+                 if event.get("method") == "Network.requestWillBeSent"}
+        if not asked >= wanted:
+            return "the browser's requests were not seen: " + str(asked)
+        for event in self.events:
+            method, params = event.get("method"), event.get("params", {})
+            if method == "Network.requestWillBeSent":
+                url = params["request"]["url"].split("#")[0]
+                if url not in allowed:
+                    return "the page asked for " + url
+            elif method == "Runtime.exceptionThrown":
+                return "the page's script failed: " + str(params["exceptionDetails"])
+            elif method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "warning", "assert"):
+                return "the console says: " + str(params.get("args"))
+            elif method == "Log.entryAdded" and params["entry"].get("level") in ("error", "warning"):
+                return "the browser says: " + params["entry"].get("text", "")
+        return None
+
     def close(self):
         try:
             self.call("Browser.close")

@@ -48,12 +48,6 @@ def expect_rows(browser, expected, where):
             fail("%s, row %d: the page shows %r, the terminal %r" % (where, number, page_row, terminal_row))
 
 
-def open_page(browser, url):
-    browser.page("Page.navigate", url="about:blank")
-    browser.page("Page.navigate", url=url)
-    browser.wait_until("document.readyState === 'complete' && document.URL === %r" % url, "the page at " + url)
-
-
 def write_page(pugnora, replay, page):
     run = subprocess.run([pugnora, "--replay", str(replay), "--html", str(page)], stdin=subprocess.DEVNULL,
                          capture_output=True)
@@ -85,11 +79,6 @@ def state_is(state, wait=""):
             "document.getElementById('screen').dataset.wait === %r") % (state, wait)
 
 
-def set_width(browser, width, mobile):
-    browser.page("Emulation.setDeviceMetricsOverride", width=width, height=900 if not mobile else 780,
-                 deviceScaleFactor=1, mobile=mobile)
-
-
 def check_bout(browser, pugnora, kept, out, picture):
     name = kept.name
     screens = sorted((kept / "screens").iterdir(), key=lambda p: int(p.name))
@@ -97,62 +86,41 @@ def check_bout(browser, pugnora, kept, out, picture):
     page = out / (name + ".html")
     write_page(pugnora, kept / "bout.replay", page)
     url = page.resolve().as_uri()
-    set_width(browser, 1000, False)
+    browser.set_width(1000, False)
     for capture in screens:
         n = capture.name
-        open_page(browser, url + "#wait=" + n)
+        browser.open(url + "#wait=" + n)
         browser.wait_until(state_is("waiting", n), "wait %s of %s" % (n, name))
         expect_rows(browser, terminal_rows(capture), "%s at wait %s" % (name, n))
-    open_page(browser, url + "#end")
+    browser.open(url + "#end")
     browser.wait_until(state_is("over"), "the end of " + name)
     expect_rows(browser, terminal_rows(screens[-1]), name + " at #end")
     # A tap at the first wait goes on.
-    open_page(browser, url + "#wait=1")
+    browser.open(url + "#wait=1")
     browser.wait_until(state_is("waiting", "1"), "wait 1 of " + name)
     click_screen(browser)
     browser.wait_until("document.getElementById('screen').dataset.wait !== '1'", "a tap going on in " + name)
     # Played from its start, f runs it to its last wait.
-    open_page(browser, url)
+    browser.open(url)
     press(browser, "f")
     browser.wait_until(state_is("waiting", str(waits)), "the last wait after f in " + name)
     expect_rows(browser, terminal_rows(screens[-1]), name + " after f")
     taken = re.findall(r"^key wait (\d+) ([a-z])$", (kept / "bout.replay").read_text(), re.M)
     shot_wait = next((n for n, key in taken if key in "co"), "1")
-    open_page(browser, url + "#wait=" + shot_wait)
+    browser.open(url + "#wait=" + shot_wait)
     browser.wait_until(state_is("waiting", shot_wait), "wait %s of %s" % (shot_wait, name))
     shot = base64.b64decode(browser.page("Page.captureScreenshot", format="png")["data"])
     (out / ("%s-wait-%s.png" % (name, shot_wait))).write_bytes(shot)
     if picture and name == "replay_knockout":
         picture.write_bytes(shot)
     # On a phone the grid is scaled down, never cut or wrapped.
-    set_width(browser, 360, True)
+    browser.set_width(360, True)
     fits = browser.evaluate("(() => { const s = document.getElementById('screen');"
                             " return s.scrollWidth <= s.clientWidth && s.getBoundingClientRect().right <= innerWidth"
                             " && s.getClientRects().length === 1; })()")
     if not fits:
         fail(name + ": the screen does not fit a phone's width")
     return page
-
-
-def check_quiet(browser, pages):
-    browser.evaluate("1")  # gathers the events still on their way
-    allowed = {page.resolve().as_uri() for page in pages} | {"about:blank"}
-    asked = {event["params"]["request"]["url"].split("#")[0] for event in browser.events
-             if event.get("method") == "Network.requestWillBeSent"}
-    if not asked >= {page.resolve().as_uri() for page in pages}:
-        fail("the browser's requests were not seen: " + str(asked))
-    for event in browser.events:
-        method, params = event.get("method"), event.get("params", {})
-        if method == "Network.requestWillBeSent":
-            url = params["request"]["url"].split("#")[0]
-            if url not in allowed:
-                fail("the page asked for " + url)
-        elif method == "Runtime.exceptionThrown":
-            fail("the page's script failed: " + str(params["exceptionDetails"]))
-        elif method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "warning", "assert"):
-            fail("the console says: " + str(params.get("args")))
-        elif method == "Log.entryAdded" and params["entry"].get("level") in ("error", "warning"):
-            fail("the browser says: " + params["entry"].get("text", ""))
 
 
 def main():
@@ -177,7 +145,9 @@ def main():
         for domain in ("Page", "Runtime", "Log", "Network"):
             browser.page(domain + ".enable")
         pages = [check_bout(browser, pugnora, bout, out, picture) for bout in bouts]
-        check_quiet(browser, pages)
+        fault = browser.quiet_fault(pages)
+        if fault:
+            fail(fault)
     finally:
         browser.close()
     print("PASS replay_page: pages and screenshots in " + str(out))

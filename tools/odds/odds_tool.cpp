@@ -14,6 +14,7 @@
 #include "page/replay_page.h"
 #include "replay/recorded_run.h"
 #include "report.h"
+#include "report_page.h"
 #include "simulation.h"
 #include "util/random_source.h"
 #include "util/shown_text.h"
@@ -118,16 +119,32 @@ void WriteReport(std::ostream& out, bool json, const Console& console, const Swe
   }
 }
 
-void WriteReports(std::ostream& out, const Options& options, const Console& console,
-                  const std::vector<PlannedRun>& runs, std::vector<Report>& reports) {
-  if (!options.sweep) {
-    WriteReport(out, options.json, console, reports.front());
-    return;
-  }
+PageSource SourceOf(const Options& options) {
+  if (!options.mergeFiles.empty()) return {"", "", options.mergeFiles.size()};
+  return {options.folders.cardPath, options.folders.dataDir, 0};
+}
+
+// The report as the table or the JSON on `out`, and with --html as its
+// page too; standard output holds the page alone for --html -.
+template <typename AnyReport>
+int Publish(const Options& options, std::ostream& out, std::ostream& err, const Console& console,
+            const AnyReport& report) {
+  if (options.pagePath != "-") WriteReport(out, options.json, console, report);
+  if (options.pagePath.empty()) return kExitOk;
+  const std::string cause =
+      WriteOutputFileOrStream(options.pagePath, ReportPage(report, SourceOf(options)), out, "the page");
+  if (cause.empty()) return kExitOk;
+  ErrorLine(err, console, "--html: " + cause);
+  return kExitHostData;
+}
+
+int WriteReports(std::ostream& out, std::ostream& err, const Options& options, const Console& console,
+                 const std::vector<PlannedRun>& runs, std::vector<Report>& reports) {
+  if (!options.sweep) return Publish(options, out, err, console, reports.front());
   SweepReport sweep;
   sweep.setting = options.sweep->setting;
   for (std::size_t k = 0; k < runs.size(); ++k) sweep.runs.push_back({*runs[k].value, std::move(reports[k])});
-  WriteReport(out, options.json, console, sweep);
+  return Publish(options, out, err, console, sweep);
 }
 
 // --merge: the merged run or sweep, written as a run's.
@@ -138,12 +155,8 @@ int MergeAndReport(const Options& options, std::ostream& out, std::ostream& err,
     ErrorLine(err, console, "--merge: " + refusal);
     return kExitOptions;
   }
-  if (merged.run) {
-    WriteReport(out, options.json, console, *merged.run);
-  } else {
-    WriteReport(out, options.json, console, *merged.sweep);
-  }
-  return kExitOk;
+  if (merged.run) return Publish(options, out, err, console, *merged.run);
+  return Publish(options, out, err, console, *merged.sweep);
 }
 
 // Loads the match and plans the runs the options ask for. The exit status,
@@ -195,8 +208,7 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
     reports.push_back(ReportOf(loaded, run, settings, result));
   }
   clearProgress();
-  WriteReports(out, options, console, runs, reports);
-  return kExitOk;
+  return WriteReports(out, err, options, console, runs, reports);
 }
 
 // The page of bout `number` from its replay, read back as pugnora --replay

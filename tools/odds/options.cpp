@@ -45,7 +45,7 @@ void AddWhatIfs(CLI::App& app, WhatIf& whatIf) {
 }
 
 // The options --merge goes with; every other one fights.
-constexpr std::array<std::string_view, 4> kMergeOptions = {"--merge", "--json", "--help", "--version"};
+constexpr std::array<std::string_view, 5> kMergeOptions = {"--merge", "--json", "--html", "--help", "--version"};
 
 // The options of a run that mean nothing for the one bout --bout tells.
 constexpr std::array<const char*, 5> kRunOnlyOptions = {"--bouts", "--first-bout", "--threads", "--json", "--sweep"};
@@ -66,7 +66,8 @@ std::string CheckTogether(const CLI::App& app, const Options& options) {
     }
   }
   if (!options.replayPath.empty() && !options.bout) return "--replay goes only with --bout";
-  if (!options.pagePath.empty() && !options.bout) return "--html goes only with --bout";
+  // Standard output holds the page alone.
+  if (options.json && options.pagePath == "-") return "--json does not go with --html -";
   if (options.sweep && options.whatIf.Gives(options.sweep->setting)) {
     return "--sweep " + SweepOptionName(options.sweep->setting) + " and " + OptionOf(options.sweep->setting) +
            " both give the setting; give one";
@@ -117,7 +118,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
   return R"(Usage: pugnora-odds [options]
        pugnora-odds --bout K [--replay FILE] [--html PAGE] [options]
-       pugnora-odds --merge FILE... [--json]
+       pugnora-odds --merge FILE... [--json] [--html PAGE]
 
 Fights the bout of a match card many times over with the plugin's own
 readers and fight, without a screen, and reports how it is likely to go.
@@ -156,7 +157,8 @@ Options:
                      shard of a run split across machines
   --merge FILE...    add up the JSON of shards of one run (or of one sweep)
                      into the run over all their bouts and print its table,
-                     or with --json its JSON; no other option goes with it
+                     or with --json its JSON; no other option but --html
+                     goes with it
   --bout K           fight only bout K (1 or more) of the run the other
                      options describe, with the draws it has in that run,
                      and print its transcript, the plugin's pugnora.txt,
@@ -164,8 +166,11 @@ Options:
                      --threads, --json or --sweep
   --replay FILE      with --bout: also write that bout's replay to FILE,
                      which pugnora --replay FILE shows on screen
-  --html PAGE        with --bout: write that bout as one web page that
-                     plays it in any browser to PAGE (- for standard
+  --html PAGE        write the run, the sweep or the merge as one web page
+                     of charts to PAGE as well as its table or JSON; with -
+                     the page alone goes to standard output (not with
+                     --json). With --bout: write that bout as one web page
+                     that plays it in any browser to PAGE (- for standard
                      output) instead of printing its transcript
   -h, --help         print this help and exit
   --version          print the version and exit
@@ -188,6 +193,18 @@ terminal (block characters in a UTF-8 locale, '#' otherwise), and the bouts
 per second. A sweep's table gives, for each value, both fighters' win
 chances with 95% intervals, the draw, knockout and technical knockout
 chances and the rounds fought per bout.
+
+The page of --html shows the run's figures, the table's and the JSON's
+own, as charts drawn in the page (SVG) with their numbers beside them:
+each fighter's win chance and the draw chance with their intervals, the
+ways each fighter wins, the round bouts end in, and injuries, cards out,
+knockdowns and punches per bout; a sweep's page has a line for each
+fighter's win chance, the draw, knockout and technical knockout chances
+(each with its interval as a band) and the rounds fought per bout against
+the setting, the table of values and the round bouts end in for each
+value. It says the card, the settings, the seed and the bouts in words,
+with the command that fights them again. It is one file that asks for
+nothing beyond itself, reads on a phone and prints.
 
 The tables and error lines show bytes of the card beyond printable ASCII
 as code page 437 glyphs in a UTF-8 locale and as \xHH otherwise.
@@ -227,9 +244,9 @@ the lowest of the shards'; its "seconds" are the shards' added up,
 fought on.
 
 Exit status: 0 after a run, a bout or a merge, 1 when the host files or a
-bout fail or the replay, the transcript, the table or the JSON cannot be
-written, 2 for a bad command line, a what-if value the plugin refuses or
-files that --merge refuses.
+bout fail or the replay, the transcript, the page, the table or the JSON
+cannot be written, 2 for a bad command line, a what-if value the plugin
+refuses or files that --merge refuses.
 )";
 }
 

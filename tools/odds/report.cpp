@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <sstream>
 
 #include "cli/command_line.h"
 #include "sweep.h"
@@ -29,18 +30,7 @@ std::string Format(const char* format, double value) {
   return buffer;
 }
 
-double Share(std::uint64_t k, std::uint64_t n) { return n == 0 ? 0 : static_cast<double>(k) / static_cast<double>(n); }
-
-// "48.2% (47.2-49.2)"
-std::string Chance(std::uint64_t k, std::uint64_t n) {
-  const Interval i = WilsonInterval(k, n);
-  return Format("%.1f%%", 100 * Share(k, n)) + Format(" (%.1f", 100 * i.low) + Format("-%.1f)", 100 * i.high);
-}
-
 std::string Percent(std::uint64_t k, std::uint64_t n) { return Format("%5.1f%%", 100 * Share(k, n)); }
-
-// Three decimals, so that rare events such as knockdowns still show.
-std::string Mean(std::uint64_t sum, std::uint64_t n) { return n == 0 ? "-" : Format("%.3f", Share(sum, n)); }
 
 // The columns `text` takes on a terminal: a character of UTF-8 takes one,
 // whatever its length in bytes.
@@ -71,15 +61,6 @@ void FighterRow(std::ostream& out, const Report& r, std::size_t width, const cha
 }
 
 std::string Plural(std::uint64_t n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
-
-// The first round a bout of the run ended in, and the last: rounds in
-// between are listed even when no bout ended there.
-std::pair<std::size_t, std::size_t> EndRoundSpan(const Tally& t) {
-  std::size_t first = t.endRound.size() > 0 && t.endRound[0] > 0 ? 0 : 1;
-  std::size_t last = t.endRound.size();
-  while (last > first && t.endRound[last - 1] == 0) --last;
-  return {first, last};
-}
 
 // ---- the table's header ----
 
@@ -311,14 +292,21 @@ Json ValueJson(const std::string& value) {
   return minutes;
 }
 
-// ---- the sweep's table ----
+}  // namespace
+
+double Share(std::uint64_t k, std::uint64_t n) { return n == 0 ? 0 : static_cast<double>(k) / static_cast<double>(n); }
+
+std::pair<std::size_t, std::size_t> EndRoundSpan(const Tally& t) {
+  std::size_t first = t.endRound.size() > 0 && t.endRound[0] > 0 ? 0 : 1;
+  std::size_t last = t.endRound.size();
+  while (last > first && t.endRound[last - 1] == 0) --last;
+  return {first, last};
+}
 
 std::uint64_t Knockouts(const Tally& t) { return t.fighter[0].byKnockout + t.fighter[1].byKnockout; }
 std::uint64_t TechnicalKnockouts(const Tally& t) {
   return t.fighter[0].byTechnicalKnockout + t.fighter[1].byTechnicalKnockout;
 }
-
-}  // namespace
 
 Interval WilsonInterval(std::uint64_t k, std::uint64_t n) {
   if (n == 0) return {0, 1};
@@ -331,7 +319,36 @@ Interval WilsonInterval(std::uint64_t k, std::uint64_t n) {
   return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
+std::string Chance(std::uint64_t k, std::uint64_t n) {
+  const Interval i = WilsonInterval(k, n);
+  return Format("%.1f%%", 100 * Share(k, n)) + Format(" (%.1f", 100 * i.low) + Format("-%.1f)", 100 * i.high);
+}
+
+std::string Mean(std::uint64_t sum, std::uint64_t n) { return n == 0 ? "-" : Format("%.3f", Share(sum, n)); }
+
 double BoutsPerSecond(const Report& r) { return r.seconds > 0 ? static_cast<double>(r.tally.bouts) / r.seconds : 0; }
+
+std::string TableHeading(const Report& r, bool utf8) {
+  const std::array<std::string, 2> names = ShownNames(r, utf8);
+  std::ostringstream out;
+  out << names[0] << " vs " << names[1] << ", " << Overtime(r) << '\n';
+  WriteSettings(out, r.settings);
+  out << BoutsLine(r);
+  return out.str();
+}
+
+std::string SweepTableHeading(const SweepReport& s, bool utf8) {
+  if (s.runs.empty()) return {};
+  const Report& first = s.runs.front().report;
+  const std::array<std::string, 2> names = ShownNames(first, utf8);
+  std::ostringstream out;
+  out << names[0] << " vs " << names[1] << ", " << Overtime(first) << '\n';
+  out << "sweep of " << SweepOptionName(s.setting) << ": " << Plural(s.runs.size(), "value") << " from "
+      << s.runs.front().value << " to " << s.runs.back().value << '\n';
+  WriteSettings(out, first.settings, s.setting);
+  out << BoutsLine(first, " for each value");
+  return out.str();
+}
 
 void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   const Tally& t = r.tally;
@@ -339,9 +356,7 @@ void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   const std::array<std::string, 2> names = ShownNames(r, bars.utf8);
   const std::size_t width = std::max({kMinColumnWidth, Columns(names[0]) + 2, Columns(names[1]) + 2});
 
-  out << names[0] << " vs " << names[1] << ", " << Overtime(r) << '\n';
-  WriteSettings(out, r.settings);
-  out << BoutsLine(r) << '\n';
+  out << TableHeading(r, bars.utf8) << '\n';
 
   out << Padded("", kLabelWidth) << Padded(names[0], width) << names[1] << '\n';
   FighterRow(out, r, width, "wins", [n](const FighterTally& f) { return Chance(f.wins, n); });
@@ -373,13 +388,8 @@ void WriteJson(std::ostream& out, const Report& r) { out << Dumped(RunJson(r)) <
 
 void WriteSweepTable(std::ostream& out, const SweepReport& s, bool utf8) {
   if (s.runs.empty()) return;
-  const Report& first = s.runs.front().report;
-  const std::array<std::string, 2> names = ShownNames(first, utf8);
-  out << names[0] << " vs " << names[1] << ", " << Overtime(first) << '\n';
-  out << "sweep of " << SweepOptionName(s.setting) << ": " << Plural(s.runs.size(), "value") << " from "
-      << s.runs.front().value << " to " << s.runs.back().value << '\n';
-  WriteSettings(out, first.settings, s.setting);
-  out << BoutsLine(first, " for each value") << '\n';
+  const std::array<std::string, 2> names = ShownNames(s.runs.front().report, utf8);
+  out << SweepTableHeading(s, utf8) << '\n';
 
   const std::string valueHeader = SweepOptionName(s.setting);
   const std::size_t valueWidth = valueHeader.size() + 2;

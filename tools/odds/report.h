@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bars.h"
@@ -50,6 +51,29 @@ struct Interval {
 Interval WilsonInterval(std::uint64_t k, std::uint64_t n);
 
 double BoutsPerSecond(const Report& r);
+
+// `k` of `n` as a share from 0 to 1; 0 when n is 0.
+double Share(std::uint64_t k, std::uint64_t n);
+
+// A chance with its interval, "48.2% (47.2-49.2)", and a mean to three
+// decimals, so that rare events such as knockdowns still show ("-" for no
+// trials): the table's figures.
+std::string Chance(std::uint64_t k, std::uint64_t n);
+std::string Mean(std::uint64_t sum, std::uint64_t n);
+
+// The rounds the run's bouts ended in, as indexes of its endRound from the
+// first to one past the last: rounds in between are listed even when no
+// bout ended there.
+std::pair<std::size_t, std::size_t> EndRoundSpan(const Tally& t);
+
+// Bouts won by knockout, and by technical knockout, by either fighter.
+std::uint64_t Knockouts(const Tally& t);
+std::uint64_t TechnicalKnockouts(const Tally& t);
+
+// The lines a table starts with: the fighters, the overtime answer, the
+// settings, the bouts and the seed; names shown as the table shows them.
+std::string TableHeading(const Report& r, bool utf8);
+std::string SweepTableHeading(const SweepReport& s, bool utf8);
 
 // The tables show the fighters' names safely for a terminal: printable
 // ASCII as it is, other bytes as code page 437 glyphs when `utf8` (the

@@ -134,6 +134,20 @@ std::string ReadSweep(const std::string& text, Sweep& sweep) {
   return {};
 }
 
+std::string SweepText(Setting s, const std::vector<std::string>& values) {
+  if (values.empty()) return {};
+  const std::string name = SweepOptionName(s) + "=";
+  std::string text = name + values.front() + ".." + values.back();
+  if (values.size() > 1) {
+    // The step is the distance from the first value to the second.
+    Sweep two;
+    if (!ReadSweep(name + values[0] + ".." + values[1], two).empty()) return {};
+    if (const std::string step = Digits(two.last - two.first, two.decimals); step != "1") text += ":" + step;
+  }
+  Sweep sweep;
+  return ReadSweep(text, sweep).empty() && sweep.Values() == values ? text : std::string();
+}
+
 std::string SweepOptionName(Setting s) { return s == Setting::KnockdownLimit ? "knockdown-limit" : SettingKey(s); }
 
 }  // namespace pugnora::odds

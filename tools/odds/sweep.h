@@ -37,6 +37,11 @@ struct Sweep {
 // what is wrong with `text`, or empty.
 std::string ReadSweep(const std::string& text, Sweep& sweep);
 
+// The --sweep text that gives `values` of setting `s`, such as "rounds=1..12"
+// or "minutes=0.5..3:0.25"; empty when no sweep gives them (values that do
+// not step evenly).
+std::string SweepText(Setting s, const std::vector<std::string>& values);
+
 // The setting's name in --sweep NAME=A..B: "rounds", "minutes",
 // "knockdown-limit".
 std::string SweepOptionName(Setting s);

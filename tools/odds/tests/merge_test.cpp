@@ -150,6 +150,44 @@ TEST(Merge, WithoutJsonPrintsTheTableOfTheRun) {
   EXPECT_EQ(withoutSpeed(mergedSweep.out), withoutSpeed(sweep.out));
 }
 
+// --merge --html: the page of one run over all the shards' bouts, with
+// the command that fights that run.
+TEST(Merge, ThePageIsThatOfTheRunOverAllTheBouts) {
+  HostFolder folder;
+  auto args = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = On(folder, {"--seed", "9", "--threads", "2"});
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  // The charts and the tables, from the first to the speed.
+  const auto figures = [](const std::string& page) {
+    const std::size_t from = page.find("<div class=\"charts");
+    return page.substr(from, page.find("Fought in") - from);
+  };
+  const std::string a = Shard(In(folder, "a.json"), args({"--bouts", "120", "--json"}));
+  const std::string b = Shard(In(folder, "b.json"), args({"--bouts", "80", "--first-bout", "121", "--json"}));
+  const ToolRun one = RunTool(args({"--bouts", "200", "--html", "-"}));
+  const ToolRun merged = RunTool({"--merge", b, a, "--html", "-"});
+  ASSERT_EQ(merged.status, kExitOk) << merged.err;
+  EXPECT_EQ(figures(merged.out), figures(one.out));
+  EXPECT_NE(merged.out.find("Added up from 2 shards"), std::string::npos);
+  EXPECT_NE(merged.out.find("<code>pugnora-odds --seed 9 --bouts 200</code>"), std::string::npos);
+
+  const std::string sweepA = Shard(In(folder, "sa.json"), args({"--bouts", "50", "--sweep", "rounds=1..2", "--json"}));
+  const std::string sweepB = Shard(In(folder, "sb.json"),
+                                   args({"--bouts", "50", "--first-bout", "51", "--sweep", "rounds=1..2", "--json"}));
+  const ToolRun sweep = RunTool(args({"--bouts", "100", "--sweep", "rounds=1..2", "--html", "-"}));
+  const std::string page = In(folder, "sweep.html");
+  const ToolRun mergedSweep = RunTool({"--merge", sweepA, sweepB, "--json", "--html", page});
+  ASSERT_EQ(mergedSweep.status, kExitOk) << mergedSweep.err;
+  EXPECT_EQ(mergedSweep.out.rfind("{\"sweep\":\"rounds\"", 0), 0u);
+  std::ifstream in(page, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(figures(text.str()), figures(sweep.out));
+  EXPECT_NE(text.str().find("<code>pugnora-odds --seed 9 --bouts 100 --sweep rounds=1..2</code>"), std::string::npos);
+}
+
 // Minutes swept in fractions are fought as --minutes gives them, and their
 // shards merge value by value.
 TEST(Merge, SweepsOfFractionalMinutesMergeValueByValue) {

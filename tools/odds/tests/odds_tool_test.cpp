@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "cli/command_line.h"
+#include "report.h"
 #include "tool_run.h"
 
 namespace pugnora::odds {
@@ -137,6 +140,68 @@ TEST(OddsTool, ReportsTheTableOrTheJson) {
                                                    "\"fighters\":\\[\\{\"name\":\"Alpha\"")))
       << run.out;
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A table without its last line, the speed, which differs from run to run.
+std::string WithoutSpeed(const std::string& table) { return table.substr(0, table.rfind("\n\n")); }
+
+// --html PAGE: the run's page as well as its table or JSON, the same run's;
+// --html -: the page alone on standard output.
+TEST(OddsTool, HtmlWritesTheReportsPageBesideTheTableOrTheJson) {
+  HostFolder folder;
+  const std::vector<std::string> run = On(folder, {"--bouts", "20", "--seed", "5", "--threads", "2"});
+  const std::string page = (folder.Root() / "report.html").string();
+  auto with = [&run](std::vector<std::string> more) {
+    std::vector<std::string> args = run;
+    args.insert(args.end(), more.begin(), more.end());
+    return RunTool(args);
+  };
+  ToolRun written = with({"--html", page});
+  ASSERT_EQ(written.status, kExitOk) << written.err;
+  EXPECT_EQ(written.err, "");
+  EXPECT_EQ(WithoutSpeed(written.out), WithoutSpeed(RunTool(run).out));
+  std::string html = FileText(page);
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>\n", 0), 0u);
+  EXPECT_NE(html.find("<h1>Alpha vs Bravo: the odds over 20 bouts</h1>"), std::string::npos);
+
+  written = with({"--json", "--html", page});
+  ASSERT_EQ(written.status, kExitOk) << written.err;
+  const nlohmann::json json = nlohmann::json::parse(written.out);
+  std::vector<std::string> plainJson = run;
+  plainJson.push_back("--json");
+  EXPECT_EQ(testing::Counts(json), testing::Counts(testing::JsonOf(plainJson)));
+  // The page's figures are those of the run the JSON holds.
+  const std::uint64_t wins = json["fighters"][0]["wins"];
+  EXPECT_NE(FileText(page).find("<th scope=\"row\">Alpha wins</th><td>" + std::to_string(wins) + "</td><td>" +
+                                Chance(wins, 20) + "</td>"),
+            std::string::npos);
+
+  const ToolRun alone = with({"--html", "-"});
+  ASSERT_EQ(alone.status, kExitOk) << alone.err;
+  EXPECT_EQ(alone.out.rfind("<!DOCTYPE html>\n", 0), 0u);
+  EXPECT_EQ(alone.out.substr(alone.out.size() - 8), "</html>\n");
+  // The same page as in the file, but for the run's speed.
+  EXPECT_EQ(alone.out.substr(0, alone.out.find("Fought in")), html.substr(0, html.find("Fought in")));
+
+  const ToolRun sweep = with({"--sweep", "rounds=1..3", "--html", "-"});
+  ASSERT_EQ(sweep.status, kExitOk) << sweep.err;
+  EXPECT_NE(sweep.out.find("<h1>Alpha vs Bravo: a sweep of rounds</h1>"), std::string::npos);
+
+  // A page that cannot be written: the table is out, the cause said, status 1.
+  const std::string nowhere = (folder.Root() / "nowhere" / "report.html").string();
+  const ToolRun failed = with({"--html", nowhere});
+  EXPECT_EQ(failed.status, kExitHostData);
+  EXPECT_EQ(WithoutSpeed(failed.out), WithoutSpeed(RunTool(run).out));
+  EXPECT_EQ(failed.err, "pugnora-odds: --html: " + nowhere + ": No such file or directory\n");
+  ExpectOneErrorLine(with({"--json", "--html", "-"}), kExitOptions,
+                     "pugnora-odds: --json does not go with --html - (see --help)");
 }
 
 TEST(OddsTool, AClockSeedIsPrintedAndRepeatsTheRun) {

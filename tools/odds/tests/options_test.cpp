@@ -108,10 +108,11 @@ TEST(Options, ABoutOfTheRunTheOtherOptionsDescribe) {
   EXPECT_EQ(ParseOptions({"--bout=07"}).options.bout, 7u);
 }
 
-TEST(Options, MergeTakesEveryFileAndOnlyJsonBeside) {
-  ParsedOptions p = ParseOptions({"--merge", "a.json", "b.json", "c.json", "--json"});
+TEST(Options, MergeTakesEveryFileAndOnlyJsonAndHtmlBeside) {
+  ParsedOptions p = ParseOptions({"--merge", "a.json", "b.json", "c.json", "--json", "--html", "merged.html"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.mergeFiles, (std::vector<std::string>{"a.json", "b.json", "c.json"}));
+  EXPECT_EQ(p.options.pagePath, "merged.html");
   p = ParseOptions({"--merge=a.json", "--merge", "b.json"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.mergeFiles, (std::vector<std::string>{"a.json", "b.json"}));
@@ -245,6 +246,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--bout", "3", "--bouts", "40"}, "--bout does not go with --bouts"},
       {{"--bout", "3", "--first-bout", "2"}, "--bout does not go with --first-bout"},
       {{"--bout", "3", "--threads", "2"}, "--bout does not go with --threads"},
+      {{"--json", "--html", "-"}, "--json does not go with --html -"},
+      {{"--merge", "a.json", "--html=-", "--json"}, "--json does not go with --html -"},
       {{"--replay", "r"}, "--replay goes only with --bout"},
       {{"--replay", "r", "--bouts", "5"}, "--replay goes only with --bout"},
       {{"--bout", "3", "--replay="}, "--replay: 1 required FILE missing"},
@@ -260,7 +263,7 @@ TEST(Options, HelpExplainsEveryOption) {
   for (const char* option :
        {"--card PATH", "--data DIR", "--bouts N", "--seed S", "--threads T", "--overtime accept|decline", "--json",
         "--rounds N", "--minutes M", "--knockdown-limit K", "--saved-by-bell yes|no", "--sweep NAME=A..B[:STEP]",
-        "--first-bout F", "--merge FILE...", "--bout K", "--replay FILE", "--help", "--version"}) {
+        "--first-bout F", "--merge FILE...", "--bout K", "--replay FILE", "--html PAGE", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

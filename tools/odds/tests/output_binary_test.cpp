@@ -35,6 +35,12 @@ TEST(OddsToolBinary, AReportThatCannotBeWrittenEndsWithStatusOneAndItsCause) {
       {Tool(folder, "--bouts 20 --seed 2 --sweep rounds=1..2") + " 2>&1 >/dev/full", "pugnora-odds: standard output: "},
       {merge + " 2>&1 >/dev/full", "pugnora-odds: standard output: "},
       {merge + " --json 2>&1 >/dev/full", "pugnora-odds: standard output: "},
+      {Tool(folder, "--bouts 20 --seed 2 --html -") + " 2>&1 >/dev/full",
+       "pugnora-odds: --html: the page could not be written to standard output\n"},
+      {Tool(folder, "--bouts 20 --seed 2 --sweep rounds=1..2 --html -") + " 2>&1 >/dev/full",
+       "pugnora-odds: --html: the page could not be written to standard output\n"},
+      {merge + " --html - 2>&1 >/dev/full", "pugnora-odds: --html: the page could not be written to standard output\n"},
+      {merge + " --html - 2>&1 >&-", "pugnora-odds: standard output is closed\n"},
       {Tool(folder, "--bouts 20 --seed 2") + " 2>&1 >&-", "pugnora-odds: standard output is closed\n"},
       {merge + " 2>&1 >&-", "pugnora-odds: standard output is closed\n"},
   };

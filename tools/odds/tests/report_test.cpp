@@ -6,8 +6,12 @@
 #include <limits>
 #include <sstream>
 
+#include "report_fixture.h"
+
 namespace pugnora::odds {
 namespace {
+
+using testing::SampleReport;
 
 TEST(WilsonInterval, KnownValues) {
   // 50 of 100: 0.4038 to 0.5962.
@@ -21,26 +25,6 @@ TEST(WilsonInterval, KnownValues) {
   i = WilsonInterval(100, 100);
   EXPECT_NEAR(i.low, 0.9630, 1e-4);
   EXPECT_DOUBLE_EQ(i.high, 1);
-}
-
-Report SampleReport() {
-  Report r;
-  Tally& t = r.tally;
-  t.bouts = 10;
-  t.draws = 2;
-  t.overtimes = 1;
-  t.roundsFought = 24;
-  t.endRound = {0, 1, 1, 7, 1};
-  t.fighter[0] = {5, 3, 1, 1, 2, 9, 4, 120};
-  t.fighter[1] = {3, 3, 0, 0, 4, 11, 2, 100};
-  t.firstBouts.win = {{{2, 7, 4}, {1, 0, 0}}};
-  t.firstBouts.draw = 3;
-  r.names = {"Ace \"One\"", "Bo"};
-  r.match = "0123456789abcdef0123456789abcdef";
-  r.seed = 42;
-  r.threads = 4;
-  r.seconds = 0.5;
-  return r;
 }
 
 TEST(WriteJson, ExactlyTheCountsAsOneObject) {

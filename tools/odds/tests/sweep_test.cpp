@@ -2,6 +2,7 @@
 // that value as a what-if, and one progress bar covers them all.
 #include <gtest/gtest.h>
 
+#include "sweep.h"
 #include "tool_run.h"
 
 namespace pugnora::odds {
@@ -64,6 +65,32 @@ TEST(Sweep, TheTableHasARowForEachValue) {
         "\n0       0.0% (0.0-1.9)      0.0% (0.0-1.9)      100.0%    0.0%    0.0%  0.000\n2       ", "\n4       ",
         " bouts per second ("}) {
     EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
+  }
+}
+
+// The --sweep text of a sweep's values reads back as those values.
+TEST(Sweep, ItsTextGivesItsValuesAgain) {
+  struct Case {
+    Setting setting;
+    std::vector<std::string> values;
+    std::string text;
+  } cases[] = {
+      {Setting::Rounds, {"1", "2", "3"}, "rounds=1..3"},
+      {Setting::Rounds, {"3"}, "rounds=3..3"},
+      {Setting::Minutes, {"0.5", "0.75", "1", "1.25"}, "minutes=0.5..1.25:0.25"},
+      {Setting::Minutes, {"1.5"}, "minutes=1.5..1.5"},
+      {Setting::KnockdownLimit, {"0", "2", "4"}, "knockdown-limit=0..4:2"},
+      // Values no sweep gives: uneven, twice the same, none.
+      {Setting::Rounds, {"1", "2", "4"}, ""},
+      {Setting::Rounds, {"2", "2"}, ""},
+      {Setting::Rounds, {}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SweepText(c.setting, c.values), c.text) << c.text;
+    if (c.text.empty()) continue;
+    Sweep sweep;
+    ASSERT_EQ(ReadSweep(c.text, sweep), "");
+    EXPECT_EQ(sweep.Values(), c.values);
   }
 }
 

@@ -366,9 +366,6 @@ TEST(ToldBouts, TheirPagesAreThoseThePluginMakesOfTheirReplays) {
   std::vector<std::string> args = run;
   args.insert(args.end(), {"--bout", "1", "--html", (folder / "nowhere" / "bout.html").string()});
   ExpectOneErrorLine(RunTool(args), kExitHostData, "pugnora-odds: --html: " + (folder / "nowhere").string() + "/bout.html: ");
-  args = run;
-  args.insert(args.end(), {"--html", page});
-  ExpectOneErrorLine(RunTool(args), kExitOptions, "pugnora-odds: --html goes only with --bout (see --help)");
   std::filesystem::remove_all(folder);
 }
 
