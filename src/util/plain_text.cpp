@@ -13,8 +13,23 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+namespace {
 
-std::string DoubleQuoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built up rather than added together: GCC 12 at -O3 misreads "'" + text as
+// copies that overlap.
+std::string Between(char mark, std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += mark;
+  quoted += text;
+  quoted += mark;
+  return quoted;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) { return Between('\'', text); }
+
+std::string DoubleQuoted(std::string_view text) { return Between('"', text); }
 
 }  // namespace pugnora

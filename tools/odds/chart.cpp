@@ -326,7 +326,9 @@ std::string ColumnsSvg(const ChartText& text, const std::vector<Column>& columns
     svg += Rect(middle - width / 2, top, width, y(axis.low) - top, "column", column.title);
     if (i % every == 0) svg += Text(middle, kBottom + 14, "tick", "middle", column.label);
   }
-  svg += "\n" + Text((kLeft + kRight) / 2, kHeight - 4, "across", "middle", across) + "\n</svg>";
+  svg += '\n';
+  svg += Text((kLeft + kRight) / 2, kHeight - 4, "across", "middle", across);
+  svg += "\n</svg>";
   return svg;
 }
 
@@ -353,13 +355,26 @@ std::string LineChartSvg(const ChartText& text, const std::vector<Line>& lines, 
     } else if (line.band && points.size() > 1) {
       // Along the highs, and back along the lows.
       std::string d;
-      for (const LinePoint& p : points) d += (d.empty() ? "M" : "L") + Px(sx(p.x)) + " " + Px(sy(p.high));
-      for (auto p = points.rbegin(); p != points.rend(); ++p) d += "L" + Px(sx(p->x)) + " " + Px(sy(p->low));
+      // Built up rather than added together: GCC 12 at -O3 misreads "L" + a
+      // text as copies that overlap.
+      const auto to = [&d](char step, double px, double py) {
+        d += step;
+        d += Px(px);
+        d += ' ';
+        d += Px(py);
+      };
+      for (const LinePoint& p : points) to(d.empty() ? 'M' : 'L', sx(p.x), sy(p.high));
+      for (auto p = points.rbegin(); p != points.rend(); ++p) to('L', sx(p->x), sy(p->low));
       svg += "<path class=\"band\" d=\"" + d + "Z\"/>";
     }
     if (points.size() > 1) {
       std::string through;
-      for (const LinePoint& p : points) through += (through.empty() ? "" : " ") + Px(sx(p.x)) + "," + Px(sy(p.y));
+      for (const LinePoint& p : points) {
+        if (!through.empty()) through += ' ';
+        through += Px(sx(p.x));
+        through += ',';
+        through += Px(sy(p.y));
+      }
       svg += "<polyline class=\"line\" points=\"" + through + "\"/>";
     }
     const char* radius = points.size() > 40 ? "2" : "3";
