@@ -13,6 +13,8 @@ namespace pugnora {
 std::string TemporaryNameFor(std::string_view name, unsigned n);
 // Whether `entry` is a temporary name of `name`, of any process.
 bool IsTemporaryOf(std::string_view entry, std::string_view name);
+// This process's number, as the system names it.
+long ProcessNumber();
 
 // One at a time. While it lives, each signal below whose action would end
 // the program (not one the caller ignores) first removes the file it

@@ -27,6 +27,12 @@ struct FileCalls {
   std::function<int(const char* path)> unlink;
 };
 FileCalls SystemFileCalls();
+// The flags the writers give FileCalls::open, in the system's own spelling:
+// a new file, never one that is there already (nor what a link planted
+// under its name points to); and a file created or emptied, never opened
+// through a link.
+extern const int kOpenNewFile;
+extern const int kOpenEmptiedFile;
 
 // "NAME: the system's text for `error`".
 std::string FailureText(std::string_view name, int error);
