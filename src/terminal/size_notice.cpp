@@ -2,10 +2,10 @@
 
 namespace pugnora {
 
-std::vector<std::string> SizeNoticeLines(int columns, int rows) {
+std::vector<std::string> SizeNoticeLines(int width, int height) {
   return {"Terminal too small:",
           "80x25 needed,",
-          "this one is " + std::to_string(columns) + "x" + std::to_string(rows) + ".",
+          "this one is " + std::to_string(width) + "x" + std::to_string(height) + ".",
           "",
           "Enlarge the window",
           "to 80x25, or press",

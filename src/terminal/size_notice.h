@@ -6,7 +6,7 @@
 namespace pugnora {
 
 // The notice's lines, short enough for a screen of any width, for one of
-// `columns` by `rows`.
-std::vector<std::string> SizeNoticeLines(int columns, int rows);
+// `width` columns by `height` rows.
+std::vector<std::string> SizeNoticeLines(int width, int height);
 
 }  // namespace pugnora
