@@ -1,7 +1,9 @@
 #pragma once
 // A file written under a temporary name until it is renamed into place.
 // While one is pending, a catchable signal that ends the program removes
-// it first, so that an interrupted write leaves nothing behind.
+// it first, so that an interrupted write leaves nothing behind; on Windows
+// the console's events do (Ctrl+C, Ctrl+Break, the console closed, the
+// user logging off, the system shutting down).
 #include <functional>
 #include <string>
 #include <string_view>
