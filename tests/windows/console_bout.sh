@@ -5,33 +5,29 @@
 # build tells its replay as the transcript the run wrote, byte for byte,
 # and plugin.fin holds the closing screen the console showed.
 #   console_bout.sh WINE PUGNORA PUGNORA_ODDS PUGNORA_CARD LINUX_BIN EXAMPLES
-source "$(dirname "$0")/wine.bash" console_bout "$1"
-PUGNORA=$(realpath "$2")
+source "$(dirname "$0")/wine.bash" console_bout "$1" "$2" "$6"
 LINUX=$(realpath "$5")
-EXAMPLES=$(realpath "$6")
-export LANG=C.UTF-8
-unset LC_ALL
 
-copy_examples "$EXAMPLES" "$WORK"
-start_pane "$WORK/plugin"
-tm send-keys -t wine -l "'$WINE' '$PUGNORA' --seed 9; echo \$? > '$WORK/status'"
-tm send-keys -t wine Enter
+copy_examples
+start_shell
+tm send-keys -t e2e -l "'$WINE' '$PUGNORA' --seed 9; echo \$? > '$WORK/status'"
+tm send-keys -t e2e Enter
 wait_for "Tale Of The Tape" || fail "no tale of the tape"
 screen_text | grep -qF "Dusty Kovac" || fail "the tale of the tape does not show the card's fighters"
-tm send-keys -t wine Space
+tm send-keys -t e2e Space
 wait_for "LET'S GET IT ON!" || fail "no introduction"
-tm send-keys -t wine f
+tm send-keys -t e2e f
 # Fast mode waits only where a knockout is announced and at the end.
 end=$((SECONDS + WAIT_SECONDS))
 until screen_text | grep -qF "Final Scorecard"; do
   ((SECONDS < end)) || fail "the bout never reached its scorecard"
   [ ! -e "$WORK/status" ] || fail "the program ended before its closing wait"
   sleep 1
-  if screen_text | grep -qE "KNOCKOUT|is counted out|stops the fight"; then tm send-keys -t wine x; fi
+  if screen_text | grep -qE "KNOCKOUT|is counted out|stops the fight"; then tm send-keys -t e2e x; fi
 done
 sleep 1
 screen_text > "$WORK/closing"
-tm send-keys -t wine f
+tm send-keys -t e2e f
 wait_file "$WORK/status" || fail "the program did not end"
 [ "$(cat "$WORK/status")" = 0 ] || fail "exit status $(cat "$WORK/status")"
 

@@ -5,12 +5,10 @@
 # from its timing, with what-ifs, a sweep and a told bout; the card tool's
 # cards and JSON both ways, paths in Windows' own spelling included.
 #   same_files.sh WINE PUGNORA PUGNORA_ODDS PUGNORA_CARD LINUX_BIN EXAMPLES
-source "$(dirname "$0")/wine.bash" same_files "$1"
-PUGNORA=$(realpath "$2")
+source "$(dirname "$0")/wine.bash" same_files "$1" "$2" "$6"
 ODDS=$(realpath "$3")
 CARD=$(realpath "$4")
 LINUX=$(realpath "$5")
-EXAMPLES=$(realpath "$6")
 command -v python3 >/dev/null || { echo "python3 is needed to compare JSON" >&2; exit 1; }
 
 # Runs the Linux program NAME or its Windows build (SIDE linux|windows) in
@@ -36,7 +34,7 @@ run() {
 installations=(sample staged missing-moves)
 make_installation() {
   local kind=$1 dir=$2
-  copy_examples "$EXAMPLES" "$dir"
+  copy_installation "$dir"
   case $kind in
     staged) "$LINUX/pugnora-card" make "$EXAMPLES/staged-bout.json" --data "$dir/data" -o "$dir/plugin/card.cnf" ;;
     missing-moves) rm "$dir/data/moves.dat" ;;
@@ -65,7 +63,7 @@ a, b = (untimed(json.load(open(p))) for p in sys.argv[1:3])
 sys.exit(0 if a == b else 1)
 PY
 }
-copy_examples "$EXAMPLES" "$WORK/odds"
+copy_installation "$WORK/odds"
 cd "$WORK/odds/plugin"
 odds_runs=(
   "--json --seed 11 --bouts 300 --threads 3"
@@ -88,7 +86,7 @@ cmp "$WORK/linux.replay" "$WORK/windows.replay" || fail "the told bout's replay 
 
 # Cards: shown as text and JSON alike, made back from that JSON byte for
 # byte, and a staged bout made from a path with backslashes.
-copy_examples "$EXAMPLES" "$WORK/card"
+copy_installation "$WORK/card"
 cd "$WORK/card/plugin"
 for args in "show" "show --json" "roster --json"; do
   read -ra options <<< "$args"
