@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "console/console_calls.h"
 #include "console/console_view.h"
 #include "platform/platform.h"
 #include "terminal/size_notice.h"
@@ -36,10 +37,12 @@ struct Console {
 };
 Console console;
 
+ConsoleCalls& Calls() { return ConsoleCallsInUse(); }
+
 void GiveBack() {
   if (!console.lent.exchange(false)) return;
-  SetConsoleActiveScreenBuffer(console.found);
-  SetConsoleMode(console.input, console.inputMode);
+  Calls().setActiveBuffer(console.found);
+  Calls().setMode(console.input, console.inputMode);
 }
 
 // Gives the console back and lets the event go on to the next handler, in
@@ -51,12 +54,12 @@ BOOL WINAPI GiveBackOnEvent(DWORD) {
 
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
-  return GetConsoleMode(handle, &mode) != 0;
+  return Calls().getMode(handle, &mode) != 0;
 }
 
 SMALL_RECT WindowOf(HANDLE buffer) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleScreenBufferInfo(buffer, &info) == 0) return {};
+  if (Calls().bufferInfo(buffer, &info) == 0) return {};
   return info.srWindow;
 }
 
@@ -69,38 +72,38 @@ bool SameRect(const SMALL_RECT& a, const SMALL_RECT& b) {
 void WriteCells(const std::vector<CHAR_INFO>& cells, SHORT columns, SHORT rows, const SMALL_RECT& window) {
   SMALL_RECT region = {window.Left, window.Top, static_cast<SHORT>(window.Left + columns - 1),
                        static_cast<SHORT>(window.Top + rows - 1)};
-  WriteConsoleOutputW(console.drawn, cells.data(), {columns, rows}, {0, 0}, &region);
+  Calls().writeCells(console.drawn, cells.data(), {columns, rows}, &region);
 }
 
 }  // namespace
 
 std::string Terminal::Unavailable() {
-  if (!IsConsole(GetStdHandle(STD_INPUT_HANDLE)) || !IsConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
+  if (!IsConsole(Calls().standardHandle(STD_INPUT_HANDLE)) || !IsConsole(Calls().standardHandle(STD_OUTPUT_HANDLE))) {
     return "standard input and output must be a console";
   }
   return {};
 }
 
 Terminal::Terminal() {
-  console.input = GetStdHandle(STD_INPUT_HANDLE);
-  console.found = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (GetConsoleMode(console.input, &console.inputMode) == 0) return;
-  console.drawn = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                            CONSOLE_TEXTMODE_BUFFER, nullptr);
+  ConsoleCalls& calls = Calls();
+  console.input = calls.standardHandle(STD_INPUT_HANDLE);
+  console.found = calls.standardHandle(STD_OUTPUT_HANDLE);
+  if (calls.getMode(console.input, &console.inputMode) == 0) return;
+  console.drawn = calls.createBuffer();
   if (console.drawn == INVALID_HANDLE_VALUE) return;
   // As large as the window, so that it shows no scroll bars.
   const SMALL_RECT window = WindowOf(console.found);
   if (Width(window) > 0 && Height(window) > 0) {
-    SetConsoleScreenBufferSize(console.drawn, {static_cast<SHORT>(Width(window)), static_cast<SHORT>(Height(window))});
+    calls.setBufferSize(console.drawn, {static_cast<SHORT>(Width(window)), static_cast<SHORT>(Height(window))});
   }
   const CONSOLE_CURSOR_INFO hidden = {1, FALSE};
-  SetConsoleCursorInfo(console.drawn, &hidden);
-  SetConsoleCtrlHandler(GiveBackOnEvent, TRUE);
+  calls.setCursor(console.drawn, &hidden);
+  calls.setEventHandler(GiveBackOnEvent, TRUE);
   console.lent = true;
-  SetConsoleActiveScreenBuffer(console.drawn);
+  calls.setActiveBuffer(console.drawn);
   // Keys one by one, unechoed, and resizes; Ctrl+C stays the system's
   // event, as it is a signal on Linux.
-  SetConsoleMode(console.input, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS);
+  calls.setMode(console.input, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS);
   console.pendingHalf = 0;
   active_ = true;
 }
@@ -158,7 +161,8 @@ void Terminal::ShowSizeNotice() {
 // gives a program that Ctrl+C ended.
 void Terminal::EndAsInterrupted() {
   Restore();
-  ExitProcess(static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+  Calls().exitProcess(static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+  std::abort();  // reached only when the exit was not the system's
 }
 
 void Terminal::Redraw(const TextScreen& screen) {
@@ -172,20 +176,20 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
     DWORD waiting = 0;
-    if (GetNumberOfConsoleInputEvents(console.input, &waiting) == 0) {
+    if (Calls().pendingEvents(console.input, &waiting) == 0) {
       throw ProgramEnd{1, "the console's input has closed"};
     }
     if (waiting == 0) {
+      if (timeoutMs == 0) return std::nullopt;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-      if (timeoutMs >= 0 && left <= 0) return std::nullopt;
-      const DWORD wait = timeoutMs < 0 ? INFINITE : static_cast<DWORD>(left);
-      const DWORD woken = WaitForSingleObject(console.input, wait);
-      if (woken == WAIT_FAILED) throw ProgramEnd{1, "the console's input has closed"};
+      if (timeoutMs > 0 && left <= 0) return std::nullopt;
+      const DWORD woken = Calls().waitForInput(console.input, timeoutMs < 0 ? INFINITE : static_cast<DWORD>(left));
+      if (woken == WAIT_TIMEOUT) return std::nullopt;
+      if (woken != WAIT_OBJECT_0) throw ProgramEnd{1, "the console's input has closed"};
       continue;
     }
     INPUT_RECORD record{};
-    DWORD got = 0;
-    if (ReadConsoleInputW(console.input, &record, 1, &got) == 0 || got == 0) {
+    if (Calls().readEvent(console.input, &record) == 0) {
       throw ProgramEnd{1, "the console's input has closed"};
     }
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
@@ -209,8 +213,8 @@ void Terminal::Restore() {
   if (!active_) return;
   active_ = false;
   GiveBack();
-  SetConsoleCtrlHandler(GiveBackOnEvent, FALSE);
-  CloseHandle(console.drawn);
+  Calls().setEventHandler(GiveBackOnEvent, FALSE);
+  Calls().closeBuffer(console.drawn);
   console.drawn = INVALID_HANDLE_VALUE;
   console.window = {};
 }
