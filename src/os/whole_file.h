@@ -16,7 +16,8 @@ class PendingTemporary;
 
 // The system calls files are written and removed with, one member each, so
 // that a test can make any one step fail. Each returns what the system call
-// does and leaves errno as it does.
+// does and leaves errno as it does; on Windows each is made of Windows' own
+// calls, on the C library's descriptors, with the system's error as errno.
 struct FileCalls {
   std::function<int(const char* path, int flags, mode_t mode)> open;
   std::function<ssize_t(int fd, const void* bytes, std::size_t size)> write;
