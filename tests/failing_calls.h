@@ -8,21 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "fail_once.h"
 #include "os/whole_file.h"
 
 namespace pugnora::testing {
-
-// The next call of `call` fails with `error`; every later one is the real one.
-template <typename R, typename... Args>
-void FailOnce(std::function<R(Args...)>& call, int error) {
-  auto failed = std::make_shared<bool>(false);
-  call = [real = call, failed, error](Args... args) -> R {
-    if (*failed) return real(args...);
-    *failed = true;
-    errno = error;
-    return -1;
-  };
-}
 
 // The next write takes only the first half of its bytes; the one after it
 // finds the disk full.

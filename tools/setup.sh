@@ -3,9 +3,12 @@
 # are missing:
 #   tools/setup.sh demo    build the plugin and fight the sample bout
 #   tools/setup.sh tests   also build and run every test
+#   tools/setup.sh windows build it for Windows with MinGW-w64, with
+#                          pugnora.com (nasm), and test it under wine against
+#                          the Linux build
 #   tools/setup.sh ci      also package it with pugnora.com (nasm), fuzz it, test
-#                          the bridge with the host in DOSBox and play its
-#                          replay page in a browser
+#                          the bridge with the host in DOSBox, play its replay
+#                          page in a browser, and all of windows
 # When all are installed it prints nothing and asks nothing. Otherwise it
 # says in one line what it installs and why, then installs with apt-get,
 # through sudo when not run as root. Where it cannot install (no apt-get or
@@ -15,14 +18,20 @@ set -euo pipefail
 
 demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxxhash-dev)
 tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev groff-base man-db nodejs)
-ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox chromium python3 fonts-dejavu-core)
+# The Windows build's compiler and GoogleTest's sources for it, wine to run
+# its tests, tmux for its console and python3 to compare JSON.
+windows_only=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+windows=("${demo[@]}" nasm groff-base tmux python3 "${windows_only[@]}")
+ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox chromium python3 fonts-dejavu-core
+  "${windows_only[@]}")
 
 case ${1:-} in
   demo) packages=("${demo[@]}") why="to build pugnora and fight the sample bout" ;;
   tests) packages=("${tests[@]}") why="to build pugnora and run its tests" ;;
-  ci) packages=("${ci[@]}") why="to build, test, package and fuzz pugnora, test it with DOSBox and play its replay page in a browser" ;;
+  windows) packages=("${windows[@]}") why="to build pugnora for Windows and test it under wine" ;;
+  ci) packages=("${ci[@]}") why="to build, test, package and fuzz pugnora, test it with DOSBox, play its replay page in a browser and build and test it for Windows" ;;
   *)
-    echo "usage: tools/setup.sh demo|tests|ci" >&2
+    echo "usage: tools/setup.sh demo|tests|windows|ci" >&2
     exit 2
     ;;
 esac

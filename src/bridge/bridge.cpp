@@ -1,11 +1,11 @@
 #include "bridge/bridge.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "bridge/dos_screen.h"
@@ -49,10 +49,6 @@ std::string Shown(std::string_view line) {
 }
 
 [[noreturn]] void EndWith(const std::string& name, int error) { throw ProgramEnd{1, FailureText(name, error)}; }
-
-bool WrittenBefore(const timespec& a, const timespec& b) {
-  return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
-}
 
 }  // namespace
 
@@ -122,18 +118,18 @@ CardChoice ChooseCard(const std::string& folder) {
   const std::vector<std::string> names = EntriesNamedIgnoringCase(folder, kCardFile);
   CardChoice choice;
   if (names.size() < 2) return choice;
-  std::vector<timespec> written;
+  std::vector<std::filesystem::file_time_type> written;
   for (const std::string& name : names) {
-    struct stat st {};
-    if (stat((folder + name).c_str(), &st) != 0) EndWith(name, errno);
-    written.push_back(st.st_mtim);
+    std::error_code error;
+    written.push_back(std::filesystem::last_write_time(folder + name, error));
+    if (error) EndWith(name, error.value());
   }
-  const std::size_t last = static_cast<std::size_t>(
-      std::max_element(written.begin(), written.end(), WrittenBefore) - written.begin());
+  const std::size_t last =
+      static_cast<std::size_t>(std::max_element(written.begin(), written.end()) - written.begin());
   std::string all;
   for (const std::string& name : names) all += (all.empty() ? "" : ", ") + name;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i != last && !WrittenBefore(written[i], written[last])) {
+    if (i != last && written[i] >= written[last]) {
       choice.refusal = "several cards written at the same time (" + all + "): remove the stale ones";
       return choice;
     }

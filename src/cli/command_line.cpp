@@ -17,6 +17,9 @@ void SetUpCommandLine(CLI::App& app, StandardFlags& flags) {
   app.set_help_flag();
   // Unknown arguments are kept, so that ParseArguments names the first one.
   app.allow_extras();
+  // The same options on every system: on Windows "/x" is a path too, never
+  // an option.
+  app.allow_windows_style_options(false);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("-h,--help", flags.help)->disable_flag_override();
   app.add_flag("--version", flags.version)->disable_flag_override();

@@ -1,14 +1,10 @@
 #include "os/file_platform.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 
+#include "os/folder_entries.h"
 #include "os/pending_temporary.h"
 #include "os/read_whole_file.h"
 
@@ -26,28 +22,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-// A name left by an earlier run that the clean-up may take away: a file,
-// or a link, which unlink removes without touching what it points to.
-bool IsRemovable(const std::string& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return false;
-  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
-}
-
-// The names of the entries of `folder` for which `wanted` holds; none when
-// the folder cannot be listed.
-std::vector<std::string> EntriesWhere(const std::string& folder,
-                                      const std::function<bool(const std::string&)>& wanted) {
-  std::vector<std::string> found;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return found;
-  while (const dirent* entry = readdir(dir)) {
-    if (wanted(entry->d_name)) found.emplace_back(entry->d_name);
-  }
-  closedir(dir);
-  return found;
-}
-
 }  // namespace
 
 FileBound BoundOf(FileArea area) { return area == FileArea::Plugin ? kCardBound : kHostFileBound; }
@@ -60,8 +34,7 @@ std::string FindFileIgnoringCase(const std::string& folder, const std::string& n
   const std::string exact = folder + name;
   // Only looked at, never opened: opening is the reader's, which refuses
   // what is not a file without waiting on it.
-  struct stat st {};
-  if (lstat(exact.c_str(), &st) == 0) return exact;
+  if (NameIsTaken(exact)) return exact;
   const std::vector<std::string> found = EntriesNamedIgnoringCase(folder, name);
   return found.empty() ? exact : folder + found.front();
 }
@@ -114,7 +87,7 @@ void FilePlatform::CreateResultFile(std::string_view name) {
     appending_.erase(it);
   }
   const std::string path = folder_ + std::string(name);
-  const int fd = writer.calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = writer.calls.open(path.c_str(), kOpenEmptiedFile, 0666);
   if (fd < 0) FailWith(name, errno);
   appending_.emplace(std::string(name), fd);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // One run at a time in a folder: an exclusive advisory lock on the folder
 // itself, which the kernel lets go however the process ends, so that no
-// file is left behind that could ever refuse a later run.
+// file is left behind that could ever refuse a later run. Windows locks
+// files only: there the lock is a file in the folder that the system
+// deletes when the run's handle closes, however the process ends.
 #include <string>
 
 namespace pugnora {

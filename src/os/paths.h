@@ -1,9 +1,17 @@
 #pragma once
 // Paths as the system resolves them.
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace pugnora {
+
+// How long the folder part of `path` is: up to and with its last separator
+// ('/'; on Windows also '\\' and a drive's ':'), 0 when it has none.
+std::size_t FolderPartLength(const std::string& path);
+// `folder` as the start of the paths of names in it: empty for the current
+// one, else ending in a separator (the system's own when it had none).
+std::string AsFolderPrefix(std::string folder);
 
 // Whether `path` names a folder, a link to one included.
 bool IsFolder(const std::string& path);

@@ -1,7 +1,9 @@
 #pragma once
 // A file written under a temporary name until it is renamed into place.
 // While one is pending, a catchable signal that ends the program removes
-// it first, so that an interrupted write leaves nothing behind.
+// it first, so that an interrupted write leaves nothing behind; on Windows
+// the console's events do (Ctrl+C, Ctrl+Break, the console closed, the
+// user logging off, the system shutting down).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@ namespace pugnora {
 std::string TemporaryNameFor(std::string_view name, unsigned n);
 // Whether `entry` is a temporary name of `name`, of any process.
 bool IsTemporaryOf(std::string_view entry, std::string_view name);
+// This process's number, as the system names it.
+long ProcessNumber();
 
 // One at a time. While it lives, each signal below whose action would end
 // the program (not one the caller ignores) first removes the file it

@@ -1,12 +1,11 @@
 #include "os/standard_streams.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+
+#include "os/standard_descriptors.h"
 
 namespace pugnora {
 
@@ -14,21 +13,11 @@ namespace {
 
 bool outputWasClosed = false;
 
-bool IsOpen(int fd) { return fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
-
 std::string OutputCause(int error) { return std::string("standard output: ") + std::strerror(error); }
 
 }  // namespace
 
-void GuardStandardDescriptors() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (IsOpen(fd)) continue;
-    if (fd == STDOUT_FILENO) outputWasClosed = true;
-    // The lowest free descriptor is the one that is missing.
-    const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (opened != fd) _exit(127);  // not even /dev/null: nothing safe is left to do
-  }
-}
+void GuardStandardDescriptors() { outputWasClosed = OpenMissingStandardDescriptors(); }
 
 bool StandardOutputWasClosed() { return outputWasClosed; }
 

@@ -5,10 +5,10 @@
 
 namespace pugnora {
 
-// Opens /dev/null on each of descriptors 0 to 2 that the program was started
-// without, before it opens any file: otherwise the first file it opened
-// would become standard output and take the transcript or table meant for
-// it. Call first thing in main.
+// Opens /dev/null (on Windows NUL) on each of descriptors 0 to 2 that the
+// program was started without, before it opens any file: otherwise the
+// first file it opened would become standard output and take the
+// transcript or table meant for it. Call first thing in main.
 void GuardStandardDescriptors();
 // Whether standard output was closed when the program started (and is now
 // /dev/null): output that must go there has nowhere to go.

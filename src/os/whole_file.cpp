@@ -1,11 +1,6 @@
 #include "os/whole_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 #include "os/pending_temporary.h"
@@ -24,18 +19,6 @@ mode_t CreationMode(const WholeFile& file) { return file.permissions ? 0600 : 06
 
 }  // namespace
 
-FileCalls SystemFileCalls() {
-  return {
-      [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-      ::write,
-      ::fchmod,
-      ::fsync,
-      ::close,
-      std::rename,
-      ::unlink,
-  };
-}
-
 std::string FailureText(std::string_view name, int error) {
   return std::string(name) + ": " + std::generic_category().message(error);
 }
@@ -51,13 +34,11 @@ int WholeFileWriter::WriteAll(int fd, std::string_view bytes) const {
   return 0;
 }
 
-// O_EXCL never opens a file that is already there, nor what a link planted
-// under the name points to.
 int WholeFileWriter::CreateFresh(const WholeFile& file, PendingTemporary& pending) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     const std::string path = file.folder + TemporaryNameFor(file.name, ++temporaries_);
     const int fd = pending.Create(
-        path, [&] { return calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(file)); });
+        path, [&] { return calls.open(path.c_str(), kOpenNewFile, CreationMode(file)); });
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -66,7 +47,7 @@ int WholeFileWriter::CreateFresh(const WholeFile& file, PendingTemporary& pendin
 WriteFailure WholeFileWriter::Write(const WholeFile& file, std::string_view bytes) {
   if (!file.temporary.empty()) {
     const std::string path = file.folder + file.temporary;
-    const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, CreationMode(file));
+    const int fd = calls.open(path.c_str(), kOpenEmptiedFile, CreationMode(file));
     return PutInPlace(file, path, fd, bytes);
   }
   PendingTemporary pending;
@@ -88,15 +69,6 @@ WriteFailure WholeFileWriter::PutInPlace(const WholeFile& file, const std::strin
   }
   if (file.synced) SyncFolder(file.folder);
   return {};
-}
-
-// The new name on the disk too. A file system that cannot sync a folder
-// still has the file in place, so this is not a failure.
-void WholeFileWriter::SyncFolder(const std::string& folder) const {
-  const int fd = calls.open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return;
-  calls.fsync(fd);
-  calls.close(fd);
 }
 
 }  // namespace pugnora

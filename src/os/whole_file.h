@@ -16,7 +16,8 @@ class PendingTemporary;
 
 // The system calls files are written and removed with, one member each, so
 // that a test can make any one step fail. Each returns what the system call
-// does and leaves errno as it does.
+// does and leaves errno as it does; on Windows each is made of Windows' own
+// calls, on the C library's descriptors, with the system's error as errno.
 struct FileCalls {
   std::function<int(const char* path, int flags, mode_t mode)> open;
   std::function<ssize_t(int fd, const void* bytes, std::size_t size)> write;
@@ -27,6 +28,12 @@ struct FileCalls {
   std::function<int(const char* path)> unlink;
 };
 FileCalls SystemFileCalls();
+// The flags the writers give FileCalls::open, in the system's own spelling:
+// a new file, never one that is there already (nor what a link planted
+// under its name points to); and a file created or emptied, never opened
+// through a link.
+extern const int kOpenNewFile;
+extern const int kOpenEmptiedFile;
 
 // "NAME: the system's text for `error`".
 std::string FailureText(std::string_view name, int error);

@@ -8,16 +8,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "os/locale.h"
-#include "os/sleep.h"
 #include "platform/platform.h"
+#include "terminal/size_notice.h"
 #include "util/cp437.h"
 #include "util/plain_text.h"
 #include "util/shown_text.h"
@@ -238,10 +238,10 @@ void Terminal::ShowSizeNotice() {
   erase();
   short pair = 0;
   attr_set(static_cast<attr_t>(CursesAttributes(Cell{' ', 15, 0}, pair)), pair, nullptr);
-  const std::string size = "this one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
-  const char* notice[] = {"Terminal too small:", "80x25 needed,", size.c_str(), "", "Enlarge the window",
-                          "to 80x25, or press", "q or Escape to quit."};
-  for (int row = 0; row < 7 && row < LINES; ++row) mvaddnstr(row, 0, notice[row], COLS);
+  const std::vector<std::string> notice = SizeNoticeLines(COLS, LINES);
+  for (int row = 0; row < static_cast<int>(notice.size()) && row < LINES; ++row) {
+    mvaddnstr(row, 0, notice[static_cast<std::size_t>(row)].c_str(), COLS);
+  }
   refresh();
 }
 
@@ -291,44 +291,6 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
   // other key.
   if (tooSmall_ && (key == L'q' || key == 0x1b)) EndAsInterrupted();
   return Utf8Of(static_cast<char32_t>(key));
-}
-
-std::string Terminal::PollKey(const TextScreen& screen) {
-  Show(screen);
-  if (!typedAhead_.empty()) {
-    std::string key = std::move(typedAhead_.front());
-    typedAhead_.pop_front();
-    return key;
-  }
-  if (!active_) return {};
-  return ReadKey(screen, 0).value_or("");
-}
-
-std::string Terminal::WaitKey(const TextScreen& screen) {
-  for (;;) {
-    if (std::string key = PollKey(screen); !key.empty()) return key;
-    if (!active_) return " ";
-    if (std::optional<std::string> key = ReadKey(screen, -1)) return *key;
-  }
-}
-
-// Keys typed while waiting are kept, in order, for the next polls, as the
-// PC's keyboard buffer kept them.
-void Terminal::Sleep(const TextScreen& screen, long microseconds) {
-  Show(screen);
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end = Clock::now() + std::chrono::microseconds(microseconds);
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now()).count();
-    if (left <= 0) return;
-    if (!active_ || left < 1000) {
-      SleepMicroseconds(left);
-      return;
-    }
-    if (std::optional<std::string> key = ReadKey(screen, static_cast<int>(left / 1000))) {
-      typedAhead_.push_back(std::move(*key));
-    }
-  }
 }
 
 void Terminal::Restore() {

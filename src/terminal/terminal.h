@@ -1,6 +1,7 @@
 #pragma once
 // The real terminal, through ncursesw: a view of the in-memory text screen
 // and the keyboard, on the terminal's alternate screen where it has one.
+// On Windows the view is the console's (console/terminal.cpp).
 // All terminal handling lives here; every way out of the program (normal
 // end, failure, SIGINT, SIGTERM, SIGHUP, q at the size notice) restores the
 // terminal and clears the program's screen from it.

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # The folders of src/ in layers: a file includes headers of its own folder
 # and of folders below it only, so that no include runs upward and no two
-# folders include each other. System headers (POSIX, ncurses) stay in the
-# folders that speak to the system; the helpers, the platform interface and
-# the fight's core use the C++ standard library alone.
+# folders include each other. System headers (POSIX, ncurses, Windows) stay
+# in the folders that speak to the system; the helpers, the platform
+# interface and the fight's core use the C++ standard library alone. The
+# Windows side of a layer (windows/ beside os/, console/ beside terminal/)
+# is in the layer of the POSIX side whose headers it implements, and no
+# other folder includes its own headers.
 # Usage: includes.sh SRC_DIR
 set -euo pipefail
 src=${1:?usage: includes.sh SRC_DIR}
 
-# Lowest first.
-layers=(util platform os bout screen hostdata results engine json match replay page bridge terminal cli plugin)
+# Lowest first; the folders of one layer together.
+layers=(util platform "os windows" bout screen hostdata results engine json match replay page bridge
+  "terminal console" cli plugin)
+# The Windows side of each POSIX folder.
+declare -A windows_side=([windows]=os [console]=terminal)
 # Folders that may include no header but the standard library's.
 standard_only=(util platform bout screen hostdata results engine)
 # Folders that may use libraries but not the system's own headers.
@@ -17,7 +23,9 @@ libraries_only=(json match replay page cli)
 libraries='^(xxhash\.h|nlohmann/.*|CLI/.*)$'
 
 declare -A rank
-for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+for i in "${!layers[@]}"; do
+  for folder in ${layers[$i]}; do rank[$folder]=$i; done
+done
 in_list() { local x=$1; shift; local y; for y; do [ "$x" = "$y" ] && return 0; done; return 1; }
 
 faults=0
@@ -39,6 +47,8 @@ while IFS= read -r -d '' file; do
         fault "$relative: $line names no folder of src/"
       elif [ "${rank[$target]}" -gt "${rank[$folder]}" ]; then
         fault "$relative: $line runs upward ($folder/ is below $target/)"
+      elif [ -n "${windows_side[$target]+x}" ] && [ "$target" != "$folder" ]; then
+        fault "$relative: $line includes the Windows side, which only its own folder does"
       fi
     elif [[ $line =~ ^#include\ \"[^/]+\" ]]; then
       fault "$relative: $line names a header without its folder"

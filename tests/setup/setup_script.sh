@@ -62,7 +62,7 @@ export FAKE_UID FAKE_MISSING FAKE_REMOVED FAKE_APT_STATUS
 
 # Everything there: nothing installed, nothing asked, nothing said, for a
 # user as for root, in every profile.
-for profile in demo tests ci; do
+for profile in demo tests windows ci; do
   for FAKE_UID in 0 1000; do
     case_name="all installed, $profile, uid $FAKE_UID"
     FAKE_MISSING="" FAKE_REMOVED="" FAKE_APT_STATUS=0
@@ -124,6 +124,20 @@ run_setup demo dpkg-query apt-get id
 expect_status 1
 expect_one_line err "cmake" "sudo"
 expect_file log ""
+
+# The Windows build's packages come with ci, as with their own profile.
+for profile in windows ci; do
+  case_name="the Windows build, $profile"
+  FAKE_UID=0 FAKE_MISSING="g++-mingw-w64-x86-64-posix wine64" FAKE_REMOVED=""
+  run_setup "$profile" "${all_tools[@]}"
+  expect_status 0
+  expect_one_line out "g++-mingw-w64-x86-64-posix wine64"
+done
+case_name="the Windows build without the tests"
+FAKE_UID=0 FAKE_MISSING="g++-mingw-w64-x86-64-posix libgtest-dev"
+run_setup windows "${all_tools[@]}"
+expect_one_line out "g++-mingw-w64-x86-64-posix"
+if grep -qF libgtest-dev "$WORK/out"; then fail "the Windows profile installs the Linux tests' packages"; fi
 
 case_name="an unknown profile"
 run_setup everything "${all_tools[@]}"

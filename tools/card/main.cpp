@@ -9,6 +9,7 @@
 
 #include "card_tool.h"
 #include "os/locale.h"
+#include "os/standard_descriptors.h"
 #include "os/standard_streams.h"
 #include "util/shown_text.h"
 
@@ -36,7 +37,7 @@ int WriteStandardOutput(const std::string& text, int status) {
 
 int main(int argc, char** argv) {
   pugnora::GuardStandardDescriptors();
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = pugnora::ArgumentsOf(argc, argv);
   std::ostringstream out;
   int status = pugnora::card::kExitError;
   try {

@@ -1,8 +1,5 @@
 // pugnora-odds: fights a match card many times over without a screen and
 // reports how the bout is likely to go.
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,28 +7,18 @@
 
 #include "odds_tool.h"
 #include "os/locale.h"
+#include "os/output_terminal.h"
+#include "os/standard_descriptors.h"
 #include "os/standard_streams.h"
 #include "util/shown_text.h"
 
-namespace {
-
-// The width of standard output when it is a terminal, else 80 columns.
-std::size_t OutputColumns() {
-  winsize size{};
-  if (isatty(STDOUT_FILENO) == 1 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return size.ws_col;
-  }
-  return 80;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   pugnora::GuardStandardDescriptors();
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = pugnora::ArgumentsOf(argc, argv);
   pugnora::odds::Console console;
-  console.showProgress = isatty(STDERR_FILENO) == 1;
-  console.bars = {OutputColumns(), pugnora::LocaleIsUtf8()};
+  console.showProgress = pugnora::ErrorIsTerminal();
+  // A table that goes elsewhere than a terminal is 80 columns wide.
+  console.bars = {pugnora::OutputTerminalColumns().value_or(80), pugnora::LocaleIsUtf8()};
   int status = pugnora::odds::kExitHostData;
   try {
     status = pugnora::odds::RunOddsTool(args, std::cout, std::cerr, console);

@@ -1,0 +1,52 @@
+#include "os/paths.h"
+
+#include <windows.h>
+
+#include "windows/system_text.h"
+
+namespace pugnora {
+
+namespace {
+
+bool EndsFolder(char c) { return c == '/' || c == '\\' || c == ':'; }
+
+}  // namespace
+
+std::size_t FolderPartLength(const std::string& path) {
+  const std::size_t end = path.find_last_of("/\\:");
+  return end == std::string::npos ? 0 : end + 1;
+}
+
+std::string AsFolderPrefix(std::string folder) {
+  if (!folder.empty() && !EndsFolder(folder.back())) folder += '\\';
+  return folder;
+}
+
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The name the system opens at the end of every link, in the drive-letter
+// form a person knows (C:\zeb\pugnora), not the \\?\ form the call gives.
+std::optional<std::string> RealPath(const std::string& path) {
+  const OwnedHandle file(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.Valid()) return std::nullopt;
+  std::wstring name(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(file.Get(), name.data(), static_cast<DWORD>(name.size()), 0);
+  if (length >= name.size()) {
+    name.resize(length + 1);
+    length = GetFinalPathNameByHandleW(file.Get(), name.data(), static_cast<DWORD>(name.size()), 0);
+  }
+  if (length == 0 || length >= name.size()) return std::nullopt;
+  name.resize(length);
+  if (name.starts_with(L"\\\\?\\UNC\\")) {
+    name = L"\\\\" + name.substr(8);
+  } else if (name.starts_with(L"\\\\?\\")) {
+    name = name.substr(4);
+  }
+  return Utf8(name);
+}
+
+}  // namespace pugnora

@@ -1,0 +1,48 @@
+#pragma once
+// Between the programs' text and Windows' own: paths and names are UTF-8
+// in the programs and UTF-16 in the system's calls, and the system's errors
+// become the errno values the programs' messages are made from.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace pugnora {
+
+// `text` in UTF-16, for a system call; UTF-8 that is not valid stays as the
+// system's conversion makes it.
+std::wstring Wide(std::string_view text);
+// `text` in UTF-8.
+std::string Utf8(std::wstring_view text);
+
+// The errno value for the system's error `error` (GetLastError()), EIO for
+// one without a counterpart.
+int ErrnoOf(DWORD error);
+// Sets errno from GetLastError() and returns -1, as a failed POSIX call
+// does.
+int FailedWithLastError();
+
+// Closes a handle when it goes.
+class OwnedHandle {
+ public:
+  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+  ~OwnedHandle() {
+    if (Valid()) CloseHandle(handle_);
+  }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// What `handle` is on the disk: its attributes and, for a reparse point,
+// its tag; false when the system does not say.
+bool AttributesOf(HANDLE handle, FILE_ATTRIBUTE_TAG_INFO& info);
+// Whether `info` is a link to elsewhere: a symbolic link, a junction or
+// another reparse point that stands for a name.
+bool IsLink(const FILE_ATTRIBUTE_TAG_INFO& info);
+
+}  // namespace pugnora

@@ -1,0 +1,243 @@
+// The view on the Windows console, against a console in memory: the
+// console lent to the bout and given back as it was at every end, the
+// screen drawn at the window's corner, a resize followed, the keys handed
+// out in order, and the ends that q at the size notice and a closed input
+// take. (wine's console in a terminal shows a bout, as
+// tests/windows/console_bout.sh plays one, but follows no resize.)
+#include "terminal/terminal.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "console/console_calls.h"
+#include "platform/platform.h"
+
+namespace pugnora {
+namespace {
+
+// How the program ends when it ends as Ctrl+C does.
+struct Exited {
+  UINT status;
+};
+
+class MemoryConsole {
+ public:
+  const HANDLE input = reinterpret_cast<HANDLE>(11);
+  const HANDLE found = reinterpret_cast<HANDLE>(12);
+  const HANDLE drawn = reinterpret_cast<HANDLE>(13);
+  static constexpr DWORD kFoundMode = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                                      ENABLE_MOUSE_INPUT | ENABLE_QUICK_EDIT_MODE | ENABLE_EXTENDED_FLAGS;
+  DWORD mode = kFoundMode;
+  HANDLE active = found;
+  bool drawnOpen = false;
+  bool cursorShown = true;
+  SMALL_RECT window = {0, 0, 79, 24};
+  std::map<std::pair<int, int>, CHAR_INFO> cells;  // of the drawn buffer, by row and column
+  std::deque<INPUT_RECORD> events;
+  PHANDLER_ROUTINE handler = nullptr;
+
+  ConsoleCalls Calls() {
+    return {
+        [this](DWORD which) { return which == STD_INPUT_HANDLE ? input : found; },
+        [this](HANDLE h, DWORD* m) {
+          *m = mode;
+          return h == input || h == found || h == drawn ? TRUE : FALSE;
+        },
+        [this](HANDLE, DWORD m) {
+          mode = m;
+          return TRUE;
+        },
+        [this] {
+          drawnOpen = true;
+          return drawn;
+        },
+        [this](HANDLE h) {
+          active = h;
+          return TRUE;
+        },
+        [this](HANDLE h) {
+          if (h == drawn) drawnOpen = false;
+          return TRUE;
+        },
+        [](HANDLE, COORD) { return TRUE; },
+        [this](HANDLE, const CONSOLE_CURSOR_INFO* c) {
+          cursorShown = c->bVisible != 0;
+          return TRUE;
+        },
+        [this](HANDLE, CONSOLE_SCREEN_BUFFER_INFO* info) {
+          *info = {};
+          info->srWindow = window;
+          return TRUE;
+        },
+        [this](HANDLE h, const CHAR_INFO* written, COORD size, SMALL_RECT* region) {
+          EXPECT_EQ(h, drawn);
+          for (int row = 0; row < size.Y; ++row) {
+            for (int col = 0; col < size.X; ++col) {
+              cells[{region->Top + row, region->Left + col}] = written[row * size.X + col];
+            }
+          }
+          return TRUE;
+        },
+        [this](HANDLE, DWORD* count) {
+          *count = static_cast<DWORD>(events.size());
+          return TRUE;
+        },
+        // Nothing comes while the view waits: a wait without an end
+        // finds the input gone.
+        [](HANDLE, DWORD milliseconds) { return milliseconds == INFINITE ? WAIT_FAILED : WAIT_TIMEOUT; },
+        [this](HANDLE, INPUT_RECORD* record) {
+          if (events.empty()) return FALSE;
+          *record = events.front();
+          events.pop_front();
+          return TRUE;
+        },
+        [this](PHANDLER_ROUTINE routine, BOOL add) {
+          handler = add ? routine : nullptr;
+          return TRUE;
+        },
+        [](UINT status) { throw Exited{status}; },
+    };
+  }
+
+  // The text of row `row` (from 0) of the drawn buffer, `width` cells.
+  std::wstring Row(int row, int width = 80) const {
+    std::wstring text;
+    for (int col = 0; col < width; ++col) {
+      const auto it = cells.find({row, col});
+      text += it == cells.end() ? L'?' : it->second.Char.UnicodeChar;
+    }
+    return text;
+  }
+  void Key(wchar_t unit, WORD repeats = 1) {
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = TRUE;
+    record.Event.KeyEvent.wRepeatCount = repeats;
+    record.Event.KeyEvent.uChar.UnicodeChar = unit;
+    events.push_back(record);
+    record.Event.KeyEvent.bKeyDown = FALSE;
+    events.push_back(record);
+  }
+  void Resize(SHORT width, SHORT height) {
+    window = {0, 0, static_cast<SHORT>(width - 1), static_cast<SHORT>(height - 1)};
+    INPUT_RECORD record{};
+    record.EventType = WINDOW_BUFFER_SIZE_EVENT;
+    record.Event.WindowBufferSizeEvent.dwSize = {width, height};
+    events.push_back(record);
+  }
+  // Given back as it was found.
+  void ExpectGivenBack() const {
+    EXPECT_EQ(active, found);
+    EXPECT_EQ(mode, kFoundMode);
+  }
+};
+
+class ConsoleTerminal : public ::testing::Test {
+ protected:
+  ConsoleTerminal() { ConsoleCallsInUse() = console.Calls(); }
+  ~ConsoleTerminal() override { ConsoleCallsInUse() = SystemConsoleCalls(); }
+
+  MemoryConsole console;
+  TextScreen screen;
+};
+
+TEST_F(ConsoleTerminal, TheConsoleIsLentToTheBoutAndGivenBackAsItWas) {
+  EXPECT_EQ(Terminal::Unavailable(), "");
+  {
+    Terminal terminal;
+    EXPECT_EQ(console.active, console.drawn);
+    EXPECT_EQ(console.mode, static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS));
+    EXPECT_FALSE(console.cursorShown);
+    EXPECT_NE(console.handler, nullptr);
+  }
+  console.ExpectGivenBack();
+  EXPECT_FALSE(console.drawnOpen);
+  EXPECT_EQ(console.handler, nullptr);
+}
+
+// Ctrl+C, Ctrl+Break and the window closed come on the system's thread:
+// the console is given back there, and the event goes on to the system.
+TEST_F(ConsoleTerminal, TheConsolesEventsGiveItBackFirst) {
+  for (DWORD event : {CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT}) {
+    SCOPED_TRACE(event);
+    Terminal terminal;
+    ASSERT_NE(console.handler, nullptr);
+    EXPECT_EQ(console.handler(event), FALSE);
+    console.ExpectGivenBack();
+  }
+}
+
+TEST_F(ConsoleTerminal, TheScreenIsDrawnAtTheWindowsCornerWithItsColours) {
+  console.window = {0, 10, 99, 39};  // scrolled down, wider and taller than the screen
+  Terminal terminal;
+  screen.SetColor(14, 1);
+  screen.Write("ZEB \x03");
+  terminal.Show(screen);
+  EXPECT_EQ(console.Row(10).substr(0, 6), L"ZEB \u2665 ");
+  EXPECT_EQ(console.cells.at({10, 0}).Attributes, 0x1E);
+  EXPECT_EQ(console.cells.at({10, 5}).Attributes, 0x07);
+  EXPECT_EQ(console.cells.count({35, 0}), 0u) << "nothing below the screen's 25 rows";
+}
+
+TEST_F(ConsoleTerminal, AResizeIsFollowedBothWays) {
+  Terminal terminal;
+  screen.Write("round one");
+  terminal.Show(screen);
+  console.Resize(70, 20);
+  EXPECT_EQ(terminal.PollKey(screen), "");
+  EXPECT_EQ(console.Row(2, 16), L"this one is 70x2");
+  console.Resize(80, 25);
+  EXPECT_EQ(terminal.PollKey(screen), "");
+  EXPECT_EQ(console.Row(0, 9), L"round one");
+  EXPECT_EQ(console.Row(2, 16), std::wstring(16, L' '));
+}
+
+TEST_F(ConsoleTerminal, KeysComeInOrderEachAsOftenAsTyped) {
+  Terminal terminal;
+  console.Key(L'f');
+  console.Key(L'x', 3);
+  console.Key(L'\r');
+  for (const char* key : {"f", "x", "x", "x", "\r", ""}) EXPECT_EQ(terminal.PollKey(screen), key);
+}
+
+// q at the size notice ends the program as Ctrl+C does, the console given
+// back first; in the bout it is a key as any other.
+TEST_F(ConsoleTerminal, QAtTheSizeNoticeEndsTheProgramAsCtrlCDoes) {
+  Terminal terminal;
+  console.Key(L'q');
+  EXPECT_EQ(terminal.PollKey(screen), "q");
+  console.Resize(60, 20);
+  console.Key(L'q');
+  try {
+    terminal.WaitKey(screen);
+    ADD_FAILURE() << "q at the size notice did not end the program";
+  } catch (const Exited& exited) {
+    EXPECT_EQ(exited.status, static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+  }
+  console.ExpectGivenBack();
+}
+
+TEST_F(ConsoleTerminal, AWaitOnAClosedInputEndsTheRun) {
+  Terminal terminal;
+  try {
+    terminal.WaitKey(screen);
+    ADD_FAILURE() << "the wait did not end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.cause, "the console's input has closed");
+  }
+}
+
+TEST_F(ConsoleTerminal, WithoutAConsoleThereIsNoView) {
+  console.mode = 0;
+  ConsoleCallsInUse().getMode = [](HANDLE, DWORD*) { return FALSE; };
+  EXPECT_EQ(Terminal::Unavailable(), "standard input and output must be a console");
+}
+
+}  // namespace
+}  // namespace pugnora

@@ -1,0 +1,27 @@
+# Shared by the Windows build's tests: the end-to-end scripts' helpers
+# (../e2e/common.bash: a folder of their own removed on every exit, a tmux
+# pane of 80x25, bounded waits), for a Windows PROGRAM run under WINE.
+#   source wine.bash NAME WINE PROGRAM EXAMPLES
+WINE=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.bash" "$1" "$3" "$4"
+
+# A copy of the sample installation as DIR/plugin beside DIR/data.
+copy_installation() {
+  mkdir -p "$1"
+  cp -r "$EXAMPLES/plugin" "$EXAMPLES/data" "$1/"
+}
+
+# The folders' files, each byte for byte.
+same_folders() {
+  diff -r "$1" "$2" >&2 || fail "$3: the Windows build's files differ from the Linux build's"
+}
+
+# Waits until FILE is there.
+wait_file() {
+  local end=$((SECONDS + WAIT_SECONDS))
+  while ((SECONDS < end)); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
