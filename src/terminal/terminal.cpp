@@ -250,10 +250,14 @@ int Terminal::CursesAttributes(const Cell& cell, short& pair) const {
   return bright ? A_BOLD : A_NORMAL;
 }
 
-void Terminal::UseColors(const Cell& cell, bool dim) {
+// The window's attributes go into every cell written after them, the
+// screen's too: they are set back at once.
+void Terminal::WriteText(int row, const std::string& text, const Cell& colors, bool dim) {
   short pair = 0;
-  const auto attributes = static_cast<attr_t>(CursesAttributes(cell, pair));
+  const auto attributes = static_cast<attr_t>(CursesAttributes(colors, pair));
   attr_set(attributes | (dim ? A_DIM : A_NORMAL), pair, nullptr);
+  mvaddnstr(row, 0, text.c_str(), COLS);
+  attr_set(A_NORMAL, 0, nullptr);
 }
 
 void Terminal::Show(const TextScreen& screen) {
@@ -295,8 +299,7 @@ void Terminal::ShowWords(ViewFit fit) {
   shownWords_ = words_;
   move(kRows, 0);
   clrtoeol();
-  UseColors(kWordsColors, true);
-  mvaddnstr(kRows, 0, words_.c_str(), kColumns);
+  WriteText(kRows, words_, kWordsColors, true);
 }
 
 // Only text of the program's own goes into the title: no byte of it can
@@ -315,10 +318,9 @@ void Terminal::ShowSizeNotice() {
   tooSmall_ = true;
   shown_ = false;
   erase();
-  UseColors(kNoticeColors, false);
   const std::vector<std::string> notice = SizeNotice(COLS, LINES);
   for (int row = 0; row < static_cast<int>(notice.size()) && row < LINES; ++row) {
-    mvaddnstr(row, 0, notice[static_cast<std::size_t>(row)].c_str(), COLS);
+    WriteText(row, notice[static_cast<std::size_t>(row)], kNoticeColors, false);
   }
 }
 

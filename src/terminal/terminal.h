@@ -56,8 +56,9 @@ class Terminal {
   // screen, and in the title.
   void ShowWords(ViewFit fit);
   void ShowTitle();
-  // Sets the colours of `cell`, and dim if asked, for the text written next.
-  void UseColors(const Cell& cell, bool dim);
+  // Writes `text` from the start of `row` in the colours of `colors`, dim
+  // if asked.
+  void WriteText(int row, const std::string& text, const Cell& colors, bool dim);
   // Ends the program as Ctrl+C does, the terminal given back first.
   [[noreturn]] void EndAsInterrupted();
   void SetUpColors();
