@@ -294,6 +294,28 @@ seed_where() {
 # The names in the plugin folder, hidden ones too, on one line.
 plugin_folder() { ls -A "$WORK/plugin" | tr '\n' ' ' | sed 's/ $//'; }
 
+# A run on the terminal of another tmux session that holds the plugin
+# folder while it waits after the tale of the tape; HOLDER is its process.
+hold_folder() {
+  tm new-session -d -s holder -x 80 -y 25 -c "$WORK/plugin" "exec env TERM=screen '$PUGNORA'"
+  local end=$((SECONDS + WAIT_SECONDS))
+  until tm capture-pane -p -t holder | grep -qF "Tale Of The Tape"; do
+    ((SECONDS < end)) || fail "the holding run shows no tale of the tape"
+    sleep 0.1
+  done
+  HOLDER=$(tm display-message -p -t holder '#{pane_pid}')
+}
+
+# Ends the holding run; returns once it is gone.
+release_folder() {
+  tm kill-session -t holder
+  local end=$((SECONDS + WAIT_SECONDS))
+  while kill -0 "$HOLDER" 2>/dev/null; do
+    ((SECONDS < end)) || fail "the holding run did not end"
+    sleep 0.1
+  done
+}
+
 blanks() { printf "%${1}s" ""; }
 
 # The version box on rows 8 to 14, as the host's users know it: the whole

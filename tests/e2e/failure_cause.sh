@@ -43,22 +43,12 @@ run_pugnora_in "$ELSEWHERE"
 expect_cause "$ELSEWHERE" "" 1
 grep -qF "../data/plgcvrs.dat" "$WORK/stderr" || fail "the run elsewhere does not name the missing file"
 
-tm new-session -d -s holder -x 80 -y 25 -c "$WORK/plugin" "exec env TERM=screen '$PUGNORA'"
-end=$((SECONDS + WAIT_SECONDS))
-until tm capture-pane -p -t holder | grep -qF "Tale Of The Tape"; do
-  ((SECONDS < end)) || fail "the holding run shows no tale of the tape"
-  sleep 0.1
-done
+hold_folder
 run_pugnora
 expect_cause "$WORK/plugin" "card.cnf " 1
-grep -qF "another run of pugnora holds this folder" "$WORK/stderr" || fail "the cause does not name the other run"
-holder=$(tm display-message -p -t holder '#{pane_pid}')
-tm kill-session -t holder
-end=$((SECONDS + WAIT_SECONDS))
-while kill -0 "$holder" 2>/dev/null; do
-  ((SECONDS < end)) || fail "the holding run did not end"
-  sleep 0.1
-done
+grep -qF "another run of pugnora holds this folder (process $HOLDER)" "$WORK/stderr" ||
+  fail "the cause does not name the other run"
+release_folder
 
 card=$WORK/plugin/card.cnf
 head -n 100 "$card" > "$card.new"
