@@ -50,6 +50,8 @@ class Terminal {
   // Reads one key, waiting up to `timeoutMs` (-1: until one comes). Nothing
   // on a timeout, a resize (after redrawing) or a mouse event.
   std::optional<std::string> ReadKey(const TextScreen& screen, int timeoutMs);
+  // Blocks until a key arrives.
+  std::string AwaitKey(const TextScreen& screen);
   void Redraw(const TextScreen& screen);
   void ShowSizeNotice();
   // The words of the wait under way (none: blank) on the row under the
