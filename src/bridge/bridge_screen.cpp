@@ -5,7 +5,9 @@ namespace pugnora {
 namespace {
 
 constexpr int kFirstToldRow = 12;
-constexpr std::size_t kToldKept = kRows - kFirstToldRow + 1;
+// Up to row 24: a terminal of 24 rows shows row 25 only while row 24 is
+// blank.
+constexpr std::size_t kToldKept = kRows - kFirstToldRow;
 constexpr int kTitleColor = 15;
 constexpr int kTitleBackground = 1;
 constexpr int kTextColor = 7;

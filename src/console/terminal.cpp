@@ -19,7 +19,7 @@
 #include "console/console_calls.h"
 #include "console/console_view.h"
 #include "platform/platform.h"
-#include "terminal/size_notice.h"
+#include "platform/screen_view.h"
 
 namespace pugnora {
 
@@ -148,7 +148,7 @@ void Terminal::ShowSizeNotice() {
   if (columns <= 0 || rows <= 0) return;
   const CHAR_INFO blank = ConsoleCellOf(Cell{' ', 15, 0});
   std::vector<CHAR_INFO> cells(static_cast<std::size_t>(columns * rows), blank);
-  const std::vector<std::string> notice = SizeNoticeLines(columns, rows);
+  const std::vector<std::string> notice = SizeNotice(columns, rows);
   for (std::size_t row = 0; row < notice.size() && row < static_cast<std::size_t>(rows); ++row) {
     for (std::size_t col = 0; col < notice[row].size() && col < static_cast<std::size_t>(columns); ++col) {
       cells[row * static_cast<std::size_t>(columns) + col].Char.UnicodeChar = static_cast<WCHAR>(notice[row][col]);

@@ -34,7 +34,7 @@ std::string AnnounceFinish(Bout& b, FinishMethod method) {
   } else {
     PrintPlay(b, {"The winner is ", winner, " via ", how, " at the ", t, " mark in overtime."});
   }
-  std::string key = b.platform->WaitKey();
+  std::string key = b.platform->WaitKey(method == FinishMethod::Knockout ? Wait::Knockout : Wait::Stoppage);
   if (key == "f") WriteFinishFile(b);
   return key;
 }

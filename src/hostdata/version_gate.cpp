@@ -1,6 +1,9 @@
 #include "hostdata/version_gate.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "hostdata/roster.h"
 #include "screen/screen.h"
@@ -38,10 +41,44 @@ void BoxRow(Bout& b, float row, char left, const std::string& inner, char right)
   LineBreak(b);
 }
 
+constexpr float kFirstCauseRow = 16;
+constexpr std::size_t kCauseRows = 2;
+constexpr std::string_view kRunsOn = "...";
+
+// The cause in at most kCauseRows rows of the screen's width, broken at
+// blanks; where it runs on further, the last row ends in "...".
+std::vector<std::string> CauseRows(std::string_view cause) {
+  const std::size_t width = kColumns;
+  std::vector<std::string> rows;
+  while (!cause.empty() && rows.size() < kCauseRows) {
+    std::size_t take = cause.size() <= width ? cause.size() : cause.rfind(' ', width);
+    if (take == 0 || take == std::string_view::npos) take = std::min(width, cause.size());
+    rows.emplace_back(cause.substr(0, take));
+    cause.remove_prefix(take);
+    if (!cause.empty() && cause.front() == ' ') cause.remove_prefix(1);
+  }
+  if (!cause.empty()) rows.back() = rows.back().substr(0, width - kRunsOn.size()) + std::string(kRunsOn);
+  return rows;
+}
+
+// The real cause under the box, which names the same cause whatever it is:
+// the player reads it before closing the box.
+void ShowCause(Bout& b, const std::string& cause) {
+  if (cause.empty()) return;
+  SetColor(b, kYellow, kBlue);
+  const std::vector<std::string> rows = CauseRows("The cause: " + cause);
+  // Whole rows, so that nothing of what stood there before is left.
+  for (std::size_t i = 0; i < kCauseRows; ++i) {
+    std::string row = i < rows.size() ? rows[i] : "";
+    row.resize(kColumns, ' ');
+    WriteCut(b, kFirstCauseRow + static_cast<float>(i), 1, row);
+  }
+}
+
 }  // namespace
 
 void InstallVersionMessage(Bout& b) {
-  b.platform->InstallFailureHandler([&b] { ShowVersionMessage(b); });
+  b.platform->InstallFailureHandler([&b](const std::string& cause) { ShowVersionMessage(b, cause); });
 }
 
 void CheckHostVersion(Bout& b) {
@@ -56,7 +93,7 @@ void CheckHostVersion(Bout& b) {
   }
 }
 
-void ShowVersionMessage(Bout& b) {
+void ShowVersionMessage(Bout& b, const std::string& cause) {
   const std::string rule(kInnerWidth, kDoubleHorizontal);
   const std::string blank(kInnerWidth, ' ');
   SetColor(b, kWhite, kCyan);
@@ -64,6 +101,7 @@ void ShowVersionMessage(Bout& b) {
   BoxRow(b, 9, kDoubleVertical, "  This plugin requires a newer version of ZEB7.  ", kDoubleVertical);
   for (float row = 10; row <= 12; ++row) BoxRow(b, row, kDoubleVertical, blank, kDoubleVertical);
   BoxRow(b, 13, kBottomLeft, rule, kBottomRight);
+  ShowCause(b, cause);
 
   // The red OK button with its black half-block shadow.
   WriteAt(b, 11, 39, kBlack, kCyan, std::string(1, kLowerHalf));
@@ -80,7 +118,7 @@ void ShowVersionMessage(Bout& b) {
 
   // Only a lower-case o or Enter closes the box; every other key is dropped.
   for (;;) {
-    const std::string key = b.platform->WaitKey();
+    const std::string key = b.platform->WaitKey(Wait::FailureBox);
     if (key == "o" || key == "\r") break;
   }
   ClearScreen(b);

@@ -34,7 +34,7 @@ void LoadHostData(Bout& b) {
 // From the tale of the tape to the end of the run, on a filled card.
 void FightMatch(Bout& b) {
   ShowTaleOfTheTape(b);
-  b.lastKey = b.platform->WaitKey();
+  b.lastKey = b.platform->WaitKey(Wait::TaleOfTheTape);
   b.round = 1;
   b.clock = 0;
   SetRoundLength(b);

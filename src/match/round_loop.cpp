@@ -93,7 +93,7 @@ void CloseRound(Bout& b) {
   AwardPunchesPoints(b);
   b.round += 1;
   if (b.fastMode == 0) {
-    b.lastKey = b.platform->WaitKey();
+    b.lastKey = b.platform->WaitKey(Wait::RoundEnd);
     if (b.lastKey == "f") b.fastMode = 1;
   }
   ClearScreen(b);

@@ -10,7 +10,7 @@ void Platform::AttachLog(BoutLog* log) {
   waits_ = 0;
 }
 
-void Platform::InstallFailureHandler(std::function<void()> handler) {
+void Platform::InstallFailureHandler(FailureHandler handler) {
   failureHandler_ = std::move(handler);
 }
 
@@ -19,7 +19,7 @@ void Platform::InstallFailureHandler(std::function<void()> handler) {
 void Platform::Fail(const std::string& cause) {
   if (failureHandler_ && !failing_) {
     failing_ = true;
-    failureHandler_();
+    failureHandler_(cause);
   }
   throw ProgramEnd{1, cause};
 }

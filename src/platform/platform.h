@@ -30,6 +30,13 @@ struct ProgramEnd {
   std::string cause;
 };
 
+// What the bout waits for at a wait, so that a view can tell the player
+// which keys it takes there. The bout itself goes by the key alone.
+// Knockout is the count of ten, which "c" overrules; Stoppage a technical
+// knockout; Result the closing wait, OvertimeOffer that of a draw that
+// offers an overtime round.
+enum class Wait { TaleOfTheTape, FullPage, RoundEnd, Knockout, Stoppage, Result, OvertimeOffer, FailureBox };
+
 class Platform {
  public:
   explicit Platform(bool drawing = true) : screen(drawing) {}
@@ -50,9 +57,10 @@ class Platform {
     if (log_ != nullptr) log_->Took(KeyPoint::Poll, polls_, key);
     return key;
   }
-  // Waits until a key is there and returns it.
-  std::string WaitKey() {
+  // Waits until a key is there and returns it; `wait` says what for.
+  std::string WaitKey(Wait wait) {
     ++waits_;
+    waitingFor_ = wait;
     std::string key = WaitForKeyboard();
     if (log_ != nullptr) log_->Took(KeyPoint::Wait, waits_, key);
     return key;
@@ -60,6 +68,8 @@ class Platform {
   // The polls and waits made so far; each call above counts one.
   std::uint64_t Polls() const { return polls_; }
   std::uint64_t Waits() const { return waits_; }
+  // What the latest wait (the one under way, inside WaitForKeyboard) is for.
+  Wait WaitingFor() const { return waitingFor_; }
   // From here on every key taken is kept in `log` (none: nullptr), with
   // the polls and waits counted again from 0, so that the points are the
   // bout's own.
@@ -104,10 +114,12 @@ class Platform {
   virtual void WriteResultLine(std::string_view name, std::string_view line) = 0;
 
   // The one failure path. Runs the installed handler (the version message
-  // box), then ends the program with status 1 and the cause.
+  // box), given the cause, then ends the program with status 1 and the
+  // cause.
   [[noreturn]] void Fail(const std::string& cause);
+  using FailureHandler = std::function<void(const std::string& cause)>;
   // A headless platform may decline the handler: its failures end at once.
-  virtual void InstallFailureHandler(std::function<void()> handler);
+  virtual void InstallFailureHandler(FailureHandler handler);
 
   // What the bout tells as it goes, gathered into the attached transcript
   // (none: nullptr) and otherwise let go: part of the line it prints at
@@ -149,10 +161,11 @@ class Platform {
   virtual std::string WaitForKeyboard() = 0;
 
  private:
-  std::function<void()> failureHandler_;
+  FailureHandler failureHandler_;
   bool failing_ = false;
   std::uint64_t polls_ = 0;
   std::uint64_t waits_ = 0;
+  Wait waitingFor_ = Wait::TaleOfTheTape;
   BoutLog* log_ = nullptr;
   Transcript* transcript_ = nullptr;
   std::function<void()> recordWriter_;
@@ -180,7 +193,7 @@ class UnwatchedPlatform : public ResultlessPlatform {
   using ResultlessPlatform::ResultlessPlatform;
 
   void Pause(float) override {}
-  void InstallFailureHandler(std::function<void()>) override {}
+  void InstallFailureHandler(FailureHandler) override {}
 
  protected:
   std::string PollKeyboard() override { return {}; }

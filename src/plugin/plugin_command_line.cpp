@@ -62,8 +62,10 @@ Keys:
              knockout
   o          at the closing wait: takes the overtime round a draw offers
   o, Enter   in the version box: closes it and ends the program
-  q, Escape  at the notice of a terminal smaller than 80x25: ends the
+  q, Escape  at the notice of a terminal smaller than 80x24: ends the
              program as Ctrl+C does
+With more than 25 rows, the row under the screen says at each wait what
+the bout waits for and which keys it takes there.
 
 Options:
   --seed S     seeds the bout's draws with S, a whole number from 0 to
@@ -107,7 +109,8 @@ holds the folder, or a result file, the transcript or the page cannot be
 written (after the version box, with the cause on standard error; without
 a terminal there is no box), 2 for a bad command line, a damaged replay or
 one of another version, or without a terminal where one is needed (or with
-one of a type the terminal database does not know).
+one of a type the terminal database does not know, or that cannot place the
+cursor).
 )";
 }
 

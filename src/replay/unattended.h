@@ -66,7 +66,7 @@ class UnattendedFilePlatform : public FilePlatform {
 
   void Pause(float) override {}
   float RandomFraction() override { return random_.Fraction(); }
-  void InstallFailureHandler(std::function<void()>) override {}
+  void InstallFailureHandler(FailureHandler) override {}
 
   // Shown the screen at every poll and wait, as a terminal would be (none:
   // empty); the cause of its failure, or "", which goes to Fail.

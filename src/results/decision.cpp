@@ -92,7 +92,7 @@ void DecideResult(Bout& b) {
 bool AwaitFinalKey(Bout& b) {
   EndLine(b);
   if (b.overtimeOffered == 0) RollInjuries(b);
-  b.lastKey = b.platform->WaitKey();
+  b.lastKey = b.platform->WaitKey(b.overtimeOffered == 1 ? Wait::OvertimeOffer : Wait::Result);
   if (b.overtimeOffered == 1) {
     if (b.lastKey == "o") {
       b.platform->TellKeyTaken("o", "overtime round taken");

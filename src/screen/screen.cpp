@@ -239,7 +239,7 @@ namespace {
   if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
   if (b.platform->screen.CursorRow() >= kPageEndRow) {
     if (b.fastMode != 1) {
-      b.lastKey = b.platform->WaitKey();
+      b.lastKey = b.platform->WaitKey(Wait::FullPage);
       if (b.lastKey == "f") b.fastMode = 1;
     }
     ClearScreen(b);

@@ -8,6 +8,7 @@
 
 #include "os/file_platform.h"
 #include "platform/pause_length.h"
+#include "platform/screen_view.h"
 #include "replay/replay_platform.h"
 #include "terminal/terminal.h"
 #include "util/random_source.h"
@@ -31,7 +32,7 @@ class SystemPlatform : public FilePlatform {
 
  protected:
   std::string PollKeyboard() override { return terminal_.PollKey(screen); }
-  std::string WaitForKeyboard() override { return terminal_.WaitKey(screen); }
+  std::string WaitForKeyboard() override { return terminal_.WaitKey(screen, WaitWords(WaitingFor())); }
 
  private:
   Terminal& terminal_;
@@ -46,7 +47,7 @@ class WatchedReplayPlatform : public ReplayPlatform {
 
  protected:
   std::string ViewerPoll() override { return terminal_.PollKey(screen); }
-  std::string ViewerWait() override { return terminal_.WaitKey(screen); }
+  std::string ViewerWait() override { return terminal_.WaitKey(screen, ReplayWaitWords(WaitingFor())); }
   void ViewerPause(float steps) override { PauseOn(terminal_, screen, steps); }
 
  private:

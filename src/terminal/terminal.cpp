@@ -17,7 +17,6 @@
 
 #include "os/locale.h"
 #include "platform/platform.h"
-#include "terminal/size_notice.h"
 #include "util/cp437.h"
 #include "util/plain_text.h"
 #include "util/shown_text.h"
@@ -56,27 +55,61 @@ std::string WithoutPadding(std::string_view s) {
   return bytes;
 }
 
-void AppendReset(const char* capability) {
-  const char* s = tigetstr(capability);
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
-  const std::string bytes = WithoutPadding(s);
+// A string capability of the terminal, or nothing where it has none.
+const char* Capability(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == reinterpret_cast<const char*>(-1)) return nullptr;
+  return s;
+}
+
+void AppendResetBytes(std::string_view bytes) {
   if (rescue.resetLength + bytes.size() > sizeof rescue.reset) return;
   std::memcpy(rescue.reset + rescue.resetLength, bytes.data(), bytes.size());
   rescue.resetLength += bytes.size();
 }
 
+void AppendReset(const char* capability) {
+  if (const char* s = Capability(capability)) AppendResetBytes(WithoutPadding(s));
+}
+
+// The terminal's own status line, or else the xterm title, which the
+// terminal database marks with the extended flag XT.
+void FindTitle(std::string& start, std::string& end) {
+  const char* toStatus = Capability("tsl");
+  const char* fromStatus = Capability("fsl");
+  if (tigetflag("hs") > 0 && toStatus != nullptr && fromStatus != nullptr) {
+    start = WithoutPadding(tiparm(toStatus, 0));
+    end = WithoutPadding(fromStatus);
+  } else if (tigetflag("XT") > 0) {
+    start = "\x1b]2;";
+    end = "\x07";
+  }
+}
+
+// The title found at the start is kept on the terminal's stack of titles
+// (xterm's and tmux's) and taken back at the end; a terminal without that
+// stack is left with an empty title rather than the words of a wait.
+constexpr std::string_view kPushTitle = "\x1b[22;2t";
+constexpr std::string_view kPopTitle = "\x1b[23;2t";
+
+// Bytes for the terminal straight to standard output, past the buffers of
+// curses; safe in a signal handler.
+void WriteToTerminal(const char* p, std::size_t left) {
+  while (left > 0) {
+    const ssize_t n = write(STDOUT_FILENO, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
+
+void WriteToTerminal(std::string_view bytes) { WriteToTerminal(bytes.data(), bytes.size()); }
+
 extern "C" void RestoreAndRaise(int sig) {
   if (rescue.armed) {
     rescue.armed = 0;
-    const char* p = rescue.reset;
-    std::size_t left = rescue.resetLength;
-    while (left > 0) {
-      const ssize_t n = write(STDOUT_FILENO, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      p += n;
-      left -= static_cast<std::size_t>(n);
-    }
+    WriteToTerminal(rescue.reset, rescue.resetLength);
     if (rescue.haveModes) tcsetattr(STDIN_FILENO, TCSANOW, &rescue.modes);
   }
   // The handler was reset to the default on entry: the signal, pending until
@@ -137,14 +170,20 @@ constexpr int kEscapeDelayMs = 25;
 
 std::string Terminal::Unavailable() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return "standard input and output must be a terminal";
+  const char* set = std::getenv("TERM");
+  const std::string type = set != nullptr ? set : "";
+  if (type.empty()) return "the terminal type is unknown: TERM is not set";
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) == OK) {
-    del_curterm(cur_term);
-    return {};
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    return "the terminal type " + Quoted(type) + " (TERM) is unknown to the terminal database";
   }
-  const char* type = std::getenv("TERM");
-  if (type == nullptr || *type == '\0') return "the terminal type is unknown: TERM is not set";
-  return "the terminal type " + Quoted(type) + " (TERM) is unknown to the terminal database";
+  // A terminal that cannot place the cursor (TERM=dumb) would show the
+  // screen as a stream of blanks.
+  const bool placesCursor = Capability("cup") != nullptr;
+  del_curterm(cur_term);
+  if (placesCursor) return {};
+  return "the terminal type " + Quoted(type) +
+         " (TERM) cannot place the cursor, as the bout's screen needs: set TERM to the terminal's own type";
 }
 
 Terminal::Terminal() {
@@ -162,6 +201,12 @@ Terminal::Terminal() {
   // The screen is cleared before the alternate screen is left, so that a
   // terminal without one is left as a normal end leaves it.
   for (const char* capability : {"sgr0", "clear", "cnorm", "rmkx", "rmcup"}) AppendReset(capability);
+  FindTitle(titleStart_, titleEnd_);
+  if (!titleStart_.empty()) {
+    WriteToTerminal(kPushTitle);
+    AppendResetBytes(titleStart_ + titleEnd_);
+    AppendResetBytes(kPopTitle);
+  }
   rescue.armed = 1;
   InstallRescue();
 }
@@ -203,16 +248,31 @@ int Terminal::CursesAttributes(const Cell& cell, short& pair) const {
   return bright ? A_BOLD : A_NORMAL;
 }
 
+// The window's attributes go into every cell written after them, the
+// screen's too: they are set back at once.
+void Terminal::WriteText(int row, const std::string& text, const Cell& colors, bool dim) {
+  short pair = 0;
+  const auto attributes = static_cast<attr_t>(CursesAttributes(colors, pair));
+  attr_set(attributes | (dim ? A_DIM : A_NORMAL), pair, nullptr);
+  mvaddnstr(row, 0, text.c_str(), COLS);
+  attr_set(A_NORMAL, 0, nullptr);
+}
+
 void Terminal::Show(const TextScreen& screen) {
   if (!active_) return;
-  if (LINES < kRows || COLS < kColumns) {
+  const ViewFit fit = FitOf(COLS, LINES);
+  if (fit == ViewFit::TooSmall) {
     if (!tooSmall_) ShowSizeNotice();
+    refresh();
+    ShowTitle();
     return;
   }
   tooSmall_ = false;
-  for (int row = 0; row < kRows; ++row) {
+  const int rows = fit == ViewFit::Folded ? kFewestRows : kRows;
+  for (int row = 0; row < rows; ++row) {
+    const int shownRow = ShownRow(screen, fit, row + 1);
     for (int col = 0; col < kColumns; ++col) {
-      const Cell cell = screen.CellAt(row + 1, col + 1);
+      const Cell cell = screen.CellAt(shownRow, col + 1);
       Cell& shown = shownCells_[row][col];
       if (shown_ && shown == cell) continue;
       shown = cell;
@@ -226,8 +286,28 @@ void Terminal::Show(const TextScreen& screen) {
       mvadd_wch(row, col, &c);
     }
   }
+  ShowWords(fit);
   shown_ = true;
   refresh();
+  ShowTitle();
+}
+
+void Terminal::ShowWords(ViewFit fit) {
+  if (fit != ViewFit::RowUnder || (shown_ && shownWords_ == words_)) return;
+  shownWords_ = words_;
+  move(kRows, 0);
+  clrtoeol();
+  WriteText(kRows, words_, kWordsColors, true);
+}
+
+// Only text of the program's own goes into the title: no byte of it can
+// end the title early. Written after the screen's own output is out.
+void Terminal::ShowTitle() {
+  if (titleStart_.empty()) return;
+  const std::string title = TitleOf(words_);
+  if (title == shownTitle_) return;
+  shownTitle_ = title;
+  WriteToTerminal(titleStart_ + title + titleEnd_);
 }
 
 // In short lines, for a terminal of any width; only here do q and Escape
@@ -236,13 +316,10 @@ void Terminal::ShowSizeNotice() {
   tooSmall_ = true;
   shown_ = false;
   erase();
-  short pair = 0;
-  attr_set(static_cast<attr_t>(CursesAttributes(Cell{' ', 15, 0}, pair)), pair, nullptr);
-  const std::vector<std::string> notice = SizeNoticeLines(COLS, LINES);
+  const std::vector<std::string> notice = SizeNotice(COLS, LINES);
   for (int row = 0; row < static_cast<int>(notice.size()) && row < LINES; ++row) {
-    mvaddnstr(row, 0, notice[static_cast<std::size_t>(row)].c_str(), COLS);
+    WriteText(row, notice[static_cast<std::size_t>(row)], kNoticeColors, false);
   }
-  refresh();
 }
 
 // SIGINT's own end: the status of a Ctrl+C and no file written after it.
@@ -299,6 +376,7 @@ void Terminal::Restore() {
   rescue.armed = 0;
   erase();
   refresh();
+  if (!titleStart_.empty()) WriteToTerminal(titleStart_ + titleEnd_ + std::string(kPopTitle));
   endwin();
 }
 

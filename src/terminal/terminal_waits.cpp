@@ -20,12 +20,21 @@ std::string Terminal::PollKey(const TextScreen& screen) {
   return ReadKey(screen, 0).value_or("");
 }
 
-std::string Terminal::WaitKey(const TextScreen& screen) {
+std::string Terminal::AwaitKey(const TextScreen& screen) {
   for (;;) {
     if (std::string key = PollKey(screen); !key.empty()) return key;
     if (!active_) return " ";
     if (std::optional<std::string> key = ReadKey(screen, -1)) return *key;
   }
+}
+
+// The words go with the wait they belong to.
+std::string Terminal::WaitKey(const TextScreen& screen, std::string_view words) {
+  words_ = words;
+  std::string key = AwaitKey(screen);
+  words_.clear();
+  Show(screen);
+  return key;
 }
 
 // Keys typed while waiting are kept, in order, for the next polls, as the

@@ -214,7 +214,7 @@ TEST_F(ConsoleTerminal, QAtTheSizeNoticeEndsTheProgramAsCtrlCDoes) {
   console.Resize(60, 20);
   console.Key(L'q');
   try {
-    terminal.WaitKey(screen);
+    terminal.WaitKey(screen, "");
     ADD_FAILURE() << "q at the size notice did not end the program";
   } catch (const Exited& exited) {
     EXPECT_EQ(exited.status, static_cast<UINT>(STATUS_CONTROL_C_EXIT));
@@ -225,7 +225,7 @@ TEST_F(ConsoleTerminal, QAtTheSizeNoticeEndsTheProgramAsCtrlCDoes) {
 TEST_F(ConsoleTerminal, AWaitOnAClosedInputEndsTheRun) {
   Terminal terminal;
   try {
-    terminal.WaitKey(screen);
+    terminal.WaitKey(screen, "");
     ADD_FAILURE() << "the wait did not end";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);

@@ -6,6 +6,7 @@
 set -euo pipefail
 
 E2E_NAME=$1
+E2E_DIR=$(dirname "${BASH_SOURCE[0]}")
 PUGNORA=$(realpath "$2")
 EXAMPLES=$(realpath "$3")
 command -v tmux >/dev/null || { echo "tmux is needed for the end-to-end tests" >&2; exit 1; }
@@ -51,6 +52,11 @@ start_shell() {
 screen_text() { tm capture-pane -p -t e2e; }
 # Row N (1 to 25) of the pane, without trailing blanks.
 row() { screen_text | sed -n "${1}p" | sed 's/ *$//'; }
+
+# The glyphs of the pane, captured with its colours into FILE, that are
+# drawn in their background's colour (see hidden_glyphs.awk); nothing when
+# every one can be seen.
+hidden_glyphs() { awk -f "$E2E_DIR/hidden_glyphs.awk" "$1"; }
 
 pane_stty() { stty -g -F "$(tm display-message -p -t e2e '#{pane_tty}')"; }
 
@@ -287,3 +293,50 @@ seed_where() {
 
 # The names in the plugin folder, hidden ones too, on one line.
 plugin_folder() { ls -A "$WORK/plugin" | tr '\n' ' ' | sed 's/ $//'; }
+
+# A run on the terminal of another tmux session that holds the plugin
+# folder while it waits after the tale of the tape; HOLDER is its process.
+hold_folder() {
+  tm new-session -d -s holder -x 80 -y 25 -c "$WORK/plugin" "exec env TERM=screen '$PUGNORA'"
+  local end=$((SECONDS + WAIT_SECONDS))
+  until tm capture-pane -p -t holder | grep -qF "Tale Of The Tape"; do
+    ((SECONDS < end)) || fail "the holding run shows no tale of the tape"
+    sleep 0.1
+  done
+  HOLDER=$(tm display-message -p -t holder '#{pane_pid}')
+}
+
+# Ends the holding run; returns once it is gone.
+release_folder() {
+  tm kill-session -t holder
+  local end=$((SECONDS + WAIT_SECONDS))
+  while kill -0 "$HOLDER" 2>/dev/null; do
+    ((SECONDS < end)) || fail "the holding run did not end"
+    sleep 0.1
+  done
+}
+
+blanks() { printf "%${1}s" ""; }
+
+# The version box on rows 8 to 14, as the host's users know it: the whole
+# rows, or from column FROM on (the box and its shadow begin in column 15).
+#   expect_box [FROM]
+expect_box() {
+  local from=${1:-1} rule blank
+  rule=$(printf '═%.0s' {1..49})
+  blank=$(blanks 49)
+  local -a expected=(
+    "              ▄ ╔${rule}╗"
+    "              █ ║  This plugin requires a newer version of ZEB7.  ║"
+    "              █ ║${blank}║"
+    "              █ ║$(blanks 21)▄ OK $(blanks 23)║"
+    "              █ ║$(blanks 21)▀▀▀▀$(blanks 24)║"
+    "              █ ╚${rule}╝"
+    "              $(printf '▀%.0s' {1..52})"
+  )
+  local i actual
+  for i in "${!expected[@]}"; do
+    actual=$(row $((8 + i)))
+    [ "${actual:from-1}" = "${expected[$i]:from-1}" ] || fail "row $((8 + i)) is '$actual', expected '${expected[$i]}'"
+  done
+}

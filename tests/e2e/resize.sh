@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A terminal made smaller than 80x25 says so; made large enough again, it
+# A terminal made smaller than 80x24 says so; made large enough again, it
 # shows the whole screen as it was, and the keys still work.
 source "$(dirname "$0")/common.bash" resize "$@"
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Where the program cannot draw, it says why in one line with status 2,
 # before anything is read, drawn or written: a terminal whose type the
-# terminal database does not know is named; without a terminal it says so.
+# terminal database does not know is named, and so is one that cannot place
+# the cursor (TERM=dumb), which would show only blanks; without a terminal
+# it says so.
 source "$(dirname "$0")/common.bash" terminal_type "$@"
 
 copy_examples
@@ -21,6 +23,11 @@ tm send-keys -t e2e -l "export TERM=bogus"
 tm send-keys -t e2e Enter
 run_pugnora
 expect_refused "the terminal type 'bogus' (TERM) is unknown to the terminal database"
+
+tm send-keys -t e2e -l "export TERM=dumb"
+tm send-keys -t e2e Enter
+run_pugnora
+expect_refused "the terminal type 'dumb' (TERM) cannot place the cursor, as the bout's screen needs: set TERM to the terminal's own type"
 
 tm send-keys -t e2e -l "unset TERM"
 tm send-keys -t e2e Enter

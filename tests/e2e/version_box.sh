@@ -11,28 +11,6 @@ tm send-keys -t e2e -l "clear; echo 'shell before the box'"
 tm send-keys -t e2e Enter
 wait_for "shell before the box" || fail "the shell did not answer"
 
-blanks() { printf "%${1}s" ""; }
-
-expect_box() {
-  local rule blank
-  rule=$(printf '═%.0s' {1..49})
-  blank=$(blanks 49)
-  local -a expected=(
-    "              ▄ ╔${rule}╗"
-    "              █ ║  This plugin requires a newer version of ZEB7.  ║"
-    "              █ ║${blank}║"
-    "              █ ║$(blanks 21)▄ OK $(blanks 23)║"
-    "              █ ║$(blanks 21)▀▀▀▀$(blanks 24)║"
-    "              █ ╚${rule}╝"
-    "              $(printf '▀%.0s' {1..52})"
-  )
-  local i actual
-  for i in "${!expected[@]}"; do
-    actual=$(row $((8 + i)))
-    [ "$actual" = "${expected[$i]}" ] || fail "row $((8 + i)) is '$actual', expected '${expected[$i]}'"
-  done
-}
-
 for closing_key in o Enter; do
   run_pugnora
   wait_for "This plugin requires a newer version of ZEB7." || fail "no version box"

@@ -82,6 +82,43 @@ TEST(VersionGate, TheBoxButtonAndShadows) {
   ExpectCells(t, 10, 69, " ", kYellow, kBlue);
 }
 
+// The box names one cause whatever went wrong; the real one stands under
+// it in whole rows, broken at blanks, and cut short past two rows. Its bytes
+// stay the host's: the terminal shows each as its glyph.
+TEST(VersionGate, TheCauseStandsUnderTheBox) {
+  const std::string held = "another run of pugnora holds this folder (process 1234); ";
+  const struct {
+    std::string cause;
+    std::string row16;
+    std::string row17;
+  } cases[] = {
+      {"../data/moves.dat: No such file or directory", "The cause: ../data/moves.dat: No such file or directory",
+       ""},
+      {"card.cnf: fighter 1 (Evil\x1b[2JName) has no start health: endurance 2000 and toughness 0 make its divisor 0",
+       "The cause: card.cnf: fighter 1 (Evil\x1b[2JName) has no start health: endurance",
+       "2000 and toughness 0 make its divisor 0"},
+      {held + held + held, "The cause: another run of pugnora holds this folder (process 1234); another run",
+       "of pugnora holds this folder (process 1234); another run of pugnora holds thi..."},
+      // A word longer than a row is cut where the row ends.
+      {std::string(200, 'x'), "The cause:", std::string(77, 'x') + "..."},
+  };
+  for (const auto& c : cases) {
+    TestBout t;
+    SetColor(t.bout, kYellow, kBlue);
+    ClearScreen(t.bout);
+    Locate(t.bout, 16, 1);
+    Write(t.bout, "a line of the bout under the box's place");
+    InstallVersionMessage(t.bout);
+    // No key is scripted: the box stays up.
+    EXPECT_THROW(t.platform.Fail(c.cause), std::runtime_error);
+    ExpectCells(t, 16, 1, c.row16 + std::string(80 - c.row16.size(), ' '), kYellow, kBlue);
+    ExpectCells(t, 17, 1, c.row17 + std::string(80 - c.row17.size(), ' '), kYellow, kBlue);
+    EXPECT_EQ(t.platform.Row(9).substr(15), " \xBA  This plugin requires a newer version of ZEB7.  \xBA");
+    EXPECT_EQ(t.platform.Row(15), "");
+    EXPECT_EQ(t.platform.Row(18), "");
+  }
+}
+
 TEST(VersionGate, OnlyLowerCaseOOrEnterClosesTheBox) {
   TestBout t;
   ShowBoxWithKeys(t, {"O", "\x1b", " ", "K"});

@@ -73,18 +73,13 @@ for round in $(seq "$TRIPLES"); do together "triple $round" 1 5 9; done
 # A run on the terminal holds the folder while it waits after the tale of
 # the tape.
 copy_examples
-tm new-session -d -s holder -x 80 -y 25 -c "$WORK/plugin" "exec env TERM=screen '$PUGNORA'"
-end=$((SECONDS + WAIT_SECONDS))
-until tm capture-pane -p -t holder | grep -qF "Tale Of The Tape"; do
-  ((SECONDS < end)) || fail "the holding run shows no tale of the tape"
-  sleep 0.1
-done
-holder=$(tm display-message -p -t holder '#{pane_pid}')
+hold_folder
+
 # An earlier bout's set and a temporary file of its, planted meanwhile.
 printf "half a transcript" > "$WORK/plugin/.pugnora.txt.1-1"
 (cd "$WORK/plugin" && for f in $RESULTS; do printf 'an earlier bout\r\n' > "$f"; done)
 planted=$(cd "$WORK/plugin" && ls -A | xargs md5sum)
-cause="pugnora: another run of pugnora holds this folder (process $holder)"
+cause="pugnora: another run of pugnora holds this folder (process $HOLDER)"
 
 status=0
 (cd "$WORK/plugin" && "$PUGNORA" --transcript --seed 5 < /dev/null > "$WORK/refused.out" 2> "$WORK/refused.err") || status=$?
@@ -103,12 +98,7 @@ status=$(wait_exit)
 [ "$(cd "$WORK/plugin" && ls -A | xargs md5sum)" = "$planted" ] || fail "the refused run on the terminal changed the folder"
 
 # Once the holder is gone, however it ended, the folder is free.
-tm kill-session -t holder
-end=$((SECONDS + WAIT_SECONDS))
-while kill -0 "$holder" 2>/dev/null; do
-  ((SECONDS < end)) || fail "the holding run did not end"
-  sleep 0.1
-done
+release_folder
 (cd "$WORK/plugin" && "$PUGNORA" --transcript --seed 5 < /dev/null > /dev/null) || fail "the folder stays held after its run"
 cmp -s <(result_sums "$WORK/plugin") "$WORK/solo-5.sums" || fail "the run after the holder left another set"
 echo "PASS shared_folder"

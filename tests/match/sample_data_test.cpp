@@ -3,28 +3,16 @@
 // fighters, moves and settings it was made with.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "match/match_flow.h"
-#include "test_platform.h"
+#include "sample_installation.h"
 
 namespace pugnora::testing {
 namespace {
 
-void LoadFolder(std::map<std::string, std::string>& files, const std::filesystem::path& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-}
-
 class SampleData : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadFolder(t.platform.dataFiles, std::filesystem::path(PUGNORA_EXAMPLES_DIR) / "data");
-    LoadFolder(t.platform.pluginFiles, std::filesystem::path(PUGNORA_EXAMPLES_DIR) / "plugin");
+    InstallSample(t.platform);
     LoadMatch(b);
   }
   TestBout t;

@@ -77,7 +77,7 @@ class Folder {
 class FolderPlatform : public FilePlatform {
  public:
   explicit FolderPlatform(std::string path) : FilePlatform(false, std::move(path)) {
-    InstallFailureHandler([this] { ++boxes; });
+    InstallFailureHandler([this](const std::string&) { ++boxes; });
   }
   explicit FolderPlatform(const Folder& folder) : FolderPlatform(folder.Path()) {}
   std::string PollKeyboard() override { return "o"; }

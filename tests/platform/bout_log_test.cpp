@@ -16,9 +16,9 @@ TEST(BoutLog, KeepsEachKeyWithItsPollOrWaitAndOnlyCountsEmptyPolls) {
   EXPECT_EQ(p.PollKey(), "");
   EXPECT_EQ(p.PollKey(), "f");
   EXPECT_EQ(p.PollKey(), "");
-  EXPECT_EQ(p.WaitKey(), " ");
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");
   EXPECT_EQ(p.PollKey(), "");
-  EXPECT_EQ(p.WaitKey(), "x");
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), "x");
   EXPECT_EQ(p.PollKey(), "");
   EXPECT_EQ(log.keys, (std::vector<KeyTaken>{{KeyPoint::Poll, 2, "f"}, {KeyPoint::Wait, 1, " "},
                                              {KeyPoint::Wait, 2, "x"}}));
@@ -35,7 +35,7 @@ TEST(BoutLog, CountsFromWhereItWasAttached) {
   TestPlatform p;
   p.Keys({"a", "b", "c", "d"});
   p.PollKey();
-  p.WaitKey();
+  p.WaitKey(Wait::FullPage);
   EXPECT_EQ(p.Polls(), 1u);
   EXPECT_EQ(p.Waits(), 1u);
   BoutLog log;

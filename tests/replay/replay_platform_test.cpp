@@ -42,14 +42,14 @@ class WatchedPlatform : public ReplayPlatform {
 
 TEST(ReplayPlatform, TheRecordedKeyAtEachRecordedPollAndWait) {
   ReplayPlatform p(Recorded(), 5);
-  EXPECT_EQ(p.WaitKey(), " ");
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");
   EXPECT_EQ(p.PollKey(), "");
   EXPECT_EQ(p.PollKey(), "f");
-  EXPECT_EQ(p.WaitKey(), "");  // a wait that returned nothing
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), "");  // a wait that returned nothing
   EXPECT_NE(p.Mismatch(), "");
   EXPECT_EQ(p.PollKey(), "");
   EXPECT_EQ(p.PollKey(), "x");
-  EXPECT_EQ(p.WaitKey(), "c");
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), "c");
   EXPECT_EQ(p.PollKey(), "");
   EXPECT_EQ(p.Mismatch(), "");
   // The draws of a generator seeded as the recorded run's was.
@@ -72,7 +72,7 @@ TEST(ReplayPlatform, ABoutThatGoesPastTheRecordingIsNotTheRecordedOne) {
     ReplayPlatform p(Recorded(), 1);
     try {
       for (int i = 0; i < c.polls; ++i) p.PollKey();
-      for (int i = 0; i < c.waits; ++i) p.WaitKey();
+      for (int i = 0; i < c.waits; ++i) p.WaitKey(Wait::FullPage);
       ADD_FAILURE() << c.cause;
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.status, kExitBadReplay);
@@ -88,13 +88,13 @@ TEST(ReplayPlatform, ABoutThatGoesPastTheRecordingIsNotTheRecordedOne) {
 TEST(ReplayPlatform, TheViewerPacesTheReplay) {
   WatchedPlatform p(Recorded(), 1);
   p.viewerKeys = {"x", "", "f"};
-  EXPECT_EQ(p.WaitKey(), " ");  // the viewer's "x" moves the wait on; the bout sees the recorded key
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");  // the viewer's "x" moves the wait on; the bout sees the recorded key
   p.Pause(1000);
   EXPECT_EQ(p.PollKey(), "");
   EXPECT_EQ(p.PollKey(), "f");  // the viewer's "f": fast pace from here
   p.Pause(1000);
-  EXPECT_EQ(p.WaitKey(), "");  // at fast pace a wait only looks for a "q"
-  EXPECT_EQ(p.WaitKey(), "c");  // but the bout's last waits for the viewer
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), "");  // at fast pace a wait only looks for a "q"
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), "c");  // but the bout's last waits for the viewer
   EXPECT_EQ(p.asked, (std::vector<std::string>{"wait", "pause", "poll", "poll", "poll", "wait"}));
 }
 
@@ -104,7 +104,7 @@ TEST(ReplayPlatform, QOrEscapeFromTheViewerLeavesAtOnce) {
       WatchedPlatform p(Recorded(), 1);
       p.viewerKeys = {key};
       try {
-        atWait ? p.WaitKey() : p.PollKey();
+        atWait ? p.WaitKey(Wait::FullPage) : p.PollKey();
         ADD_FAILURE() << "did not leave";
       } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.status, 0);
@@ -115,7 +115,7 @@ TEST(ReplayPlatform, QOrEscapeFromTheViewerLeavesAtOnce) {
   // Other keys of the viewer do nothing: "Q" is not "q".
   WatchedPlatform p(Recorded(), 1);
   p.viewerKeys = {"Q", "o", "c"};
-  EXPECT_EQ(p.WaitKey(), " ");
+  EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");
   EXPECT_EQ(p.PollKey(), "");
   EXPECT_EQ(p.PollKey(), "f");
 }

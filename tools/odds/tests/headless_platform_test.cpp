@@ -19,11 +19,11 @@ TEST(HeadlessPlatform, WaitsAreAnsweredWithABlankAndOvertimeOnlyWhenAccepted) {
   HeadlessPlatform accepting({}, true);
   declining.StartBout(b, 1);
   accepting.StartBout(b, 1);
-  EXPECT_EQ(declining.WaitKey(), " ");
-  EXPECT_EQ(accepting.WaitKey(), " ");
+  EXPECT_EQ(declining.WaitKey(Wait::Result), " ");
+  EXPECT_EQ(accepting.WaitKey(Wait::Result), " ");
   b.overtimeOffered = 1;
-  EXPECT_EQ(declining.WaitKey(), " ");
-  EXPECT_EQ(accepting.WaitKey(), "o");
+  EXPECT_EQ(declining.WaitKey(Wait::OvertimeOffer), " ");
+  EXPECT_EQ(accepting.WaitKey(Wait::OvertimeOffer), "o");
   EXPECT_EQ(accepting.PollKey(), "");
   EXPECT_FALSE(accepting.screen.Drawing());
 }
