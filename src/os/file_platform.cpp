@@ -34,8 +34,8 @@ bool IsRemovable(const std::string& path) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
-// The names of the entries of `folder` for which `wanted` holds; none when
-// the folder cannot be listed.
+}  // namespace
+
 std::vector<std::string> EntriesWhere(const std::string& folder,
                                       const std::function<bool(const std::string&)>& wanted) {
   std::vector<std::string> found;
@@ -47,8 +47,6 @@ std::vector<std::string> EntriesWhere(const std::string& folder,
   closedir(dir);
   return found;
 }
-
-}  // namespace
 
 FileBound BoundOf(FileArea area) { return area == FileArea::Plugin ? kCardBound : kHostFileBound; }
 

@@ -23,6 +23,10 @@ std::string FindFileIgnoringCase(const std::string& folder, const std::string& n
 // The names of the entries of `folder` that match `name` ignoring case;
 // none when the folder cannot be listed.
 std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name);
+// The names of the entries of `folder` (empty, or ending in '/') for which
+// `wanted` holds; none when the folder cannot be listed.
+std::vector<std::string> EntriesWhere(const std::string& folder,
+                                      const std::function<bool(const std::string&)>& wanted);
 // How much a file of `area` may hold: the plugin's folder holds the card.
 FileBound BoundOf(FileArea area);
 // Removes with `calls` what an earlier run left under `name` in `folder`

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+
+#include "os/whole_file.h"
 
 namespace pugnora {
 
@@ -17,6 +20,12 @@ std::optional<std::string> RealPath(const std::string& path) {
   std::string resolved = real;
   std::free(real);
   return resolved;
+}
+
+// A name that is there but is no folder is refused as mkdir refuses it.
+std::string MakeFolder(const std::string& path) {
+  if (mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && IsFolder(path))) return "";
+  return FailureText(path, errno == EEXIST ? ENOTDIR : errno);
 }
 
 }  // namespace pugnora

@@ -12,4 +12,8 @@ bool IsFolder(const std::string& path);
 // nothing when it cannot be resolved.
 std::optional<std::string> RealPath(const std::string& path);
 
+// Makes the folder `path` where there is none: "" when a folder is there
+// now, else the cause, naming `path`.
+std::string MakeFolder(const std::string& path);
+
 }  // namespace pugnora

@@ -6,7 +6,6 @@
 // taken where the terminal refreshes: at every pause, poll and wait.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,14 +27,6 @@ class FilmedReplayPlatform : public ReplayPlatform {
   using ReplayPlatform::ReplayPlatform;
 
   const std::vector<ScreenFrame>& Frames() const { return frames_; }
-  // The lines written in steps to each result file, by name, since it was
-  // last created: what the bout reported, though nothing is written.
-  const std::map<std::string, std::vector<std::string>, std::less<>>& ResultLines() const { return resultLines_; }
-
-  void CreateResultFile(std::string_view name) override { resultLines_[std::string(name)].clear(); }
-  void WriteResultLine(std::string_view name, std::string_view line) override {
-    resultLines_[std::string(name)].emplace_back(line);
-  }
 
  protected:
   std::string PollKeyboard() override;
@@ -48,7 +39,6 @@ class FilmedReplayPlatform : public ReplayPlatform {
   ScreenFrame& Shot();
 
   std::vector<ScreenFrame> frames_;
-  std::map<std::string, std::vector<std::string>, std::less<>> resultLines_;
 };
 
 }  // namespace pugnora

@@ -44,10 +44,7 @@ std::string ScreenText(const std::vector<ScreenFrame>& frames) {
 // Both fighters and the result sentence the bout reported.
 std::string TitleOf(const Bout& bout, const FilmedReplayPlatform& platform) {
   std::string title = ShownText(bout.fighter[1].name, true) + " vs " + ShownText(bout.fighter[2].name, true);
-  const auto result = platform.ResultLines().find(kResultFile);
-  if (result != platform.ResultLines().end() && !result->second.empty()) {
-    title += ": " + ShownText(result->second.front(), true);
-  }
+  if (!platform.ResultSentence().empty()) title += ": " + ShownText(platform.ResultSentence(), true);
   return title;
 }
 

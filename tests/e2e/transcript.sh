@@ -33,7 +33,7 @@ headings=$(awk 'next_is_bell && !/^The bell rings\.$/ { print "no bell under " h
   /^Round [0-9]+ of 3 \(01:00\)$/ { if (last != "") print "no empty line above " $0; heading = $0; next_is_bell = 1; print $2 }
   { last = $0 }' "$WORK/t.out" | tr '\n' ' ')
 [ "$headings" = "1 2 3 " ] || fail "the round headings are: $headings"
-[ "$(plugin_folder)" = "card.cnf $files" ] || fail "the folder holds $(plugin_folder)"
+[ "$(plugin_folder)" = "card.cnf history $files" ] || fail "the folder holds $(plugin_folder)"
 mkdir "$WORK/unattended"
 for f in $files; do cp "$WORK/plugin/$f" "$WORK/unattended/"; done
 
@@ -43,7 +43,7 @@ start_shell
 run_pugnora --seed 11
 play_waits terminal blank
 [ "$(cat "$WORK/status")" = 0 ] || fail "the run on the terminal ended with status $(cat "$WORK/status")"
-[ "$(plugin_folder)" = "card.cnf $files" ] || fail "the folder after the terminal run holds $(plugin_folder)"
+[ "$(plugin_folder)" = "card.cnf history $files" ] || fail "the folder after the terminal run holds $(plugin_folder)"
 for f in $files; do
   cmp -s "$WORK/unattended/$f" "$WORK/plugin/$f" || fail "$f differs between the terminal run and --transcript"
 done
