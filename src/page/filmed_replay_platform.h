@@ -5,8 +5,10 @@
 // (a web page) can play the bout as the terminal shows it. The screen is
 // taken where the terminal refreshes: at every pause, poll and wait.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "replay/replay_platform.h"
@@ -22,11 +24,21 @@ struct ScreenFrame {
   std::vector<KeyTaken> keys;    // the keys the bout took while it was shown
 };
 
+// A key that changed the bout's course, marked as the transcript marks it,
+// on the frame that was shown when the bout took it.
+struct KeyMark {
+  std::size_t frame = 0;
+  std::string text;
+};
+
 class FilmedReplayPlatform : public ReplayPlatform {
  public:
   using ReplayPlatform::ReplayPlatform;
 
   const std::vector<ScreenFrame>& Frames() const { return frames_; }
+  const std::vector<KeyMark>& Marks() const { return marks_; }
+
+  void TellKeyTaken(std::string_view key, std::string_view effect) override;
 
  protected:
   std::string PollKeyboard() override;
@@ -39,6 +51,7 @@ class FilmedReplayPlatform : public ReplayPlatform {
   ScreenFrame& Shot();
 
   std::vector<ScreenFrame> frames_;
+  std::vector<KeyMark> marks_;
 };
 
 }  // namespace pugnora
