@@ -27,6 +27,10 @@ std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, con
 // `wanted` holds; none when the folder cannot be listed.
 std::vector<std::string> EntriesWhere(const std::string& folder,
                                       const std::function<bool(const std::string&)>& wanted);
+// The hint for a run in a folder (empty, or ending in '/') that holds no
+// match card where a folder in it does, plugin/ before the others: ";
+// run it in the plugin folder (FOLDERplugin/)". Empty otherwise.
+std::string PluginFolderHint(const std::string& folder);
 // How much a file of `area` may hold: the plugin's folder holds the card.
 FileBound BoundOf(FileArea area);
 // Removes with `calls` what an earlier run left under `name` in `folder`
@@ -46,6 +50,8 @@ class FilePlatform : public Platform {
   // file.
   WholeFileWriter writer;
 
+  // A file that cannot be read says where the plugin's folder may be, as
+  // PluginFolderHint does.
   FileRead ReadFile(FileArea area, std::string_view name) override;
   void LockFolder() override;
   void RemoveEarlierResult(std::string_view name) override;

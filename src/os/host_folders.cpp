@@ -1,6 +1,9 @@
 #include "os/host_folders.h"
 
+#include <filesystem>
+
 #include "os/file_platform.h"
+#include "os/paths.h"
 #include "os/read_whole_file.h"
 
 namespace pugnora {
@@ -11,6 +14,9 @@ std::string AsFolder(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
   return dir;
 }
+
+// Whether `dir` holds the host's files: plgcvrs.dat, read first of them.
+bool HoldsHostData(const std::string& dir) { return IsFile(FindFileIgnoringCase(AsFolder(dir), "plgcvrs.dat")); }
 
 }  // namespace
 
@@ -25,6 +31,14 @@ FileRead ReadFromFolders(const HostFolders& folders, FileArea area, std::string_
     path = FindFileIgnoringCase(folder, name == kCardFile ? card : std::string(name));
   }
   return ReadWholeFile(path, BoundOf(area));
+}
+
+std::string DataFolderHint(const HostFolders& folders) {
+  const std::filesystem::path beside =
+      (std::filesystem::path(folders.cardPath).parent_path() / ".." / "data").lexically_normal();
+  const std::string dir = beside.empty() ? "." : beside.string();
+  if (HoldsHostData(folders.dataDir) || !HoldsHostData(dir)) return "";
+  return "; " + dir + ", the card's own ../data, holds ZEB's files: give --data " + dir;
 }
 
 }  // namespace pugnora

@@ -7,6 +7,8 @@ namespace pugnora {
 
 // Whether `path` names a folder, a link to one included.
 bool IsFolder(const std::string& path);
+// Whether `path` names a regular file, a link to one included.
+bool IsFile(const std::string& path);
 
 // The absolute path of `path` with every link, "." and ".." resolved;
 // nothing when it cannot be resolved.

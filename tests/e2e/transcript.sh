@@ -83,4 +83,11 @@ transcript_run "$WORK/plugin" --seed 11
   fail "standard error holds: $(cat "$WORK/t.err")"
 [ ! -s "$WORK/t.out" ] || fail "a failed run printed a transcript"
 [ "$(plugin_folder)" = card.cnf ] || fail "a failed run left $(plugin_folder)"
+
+# Started in the folder above the plugin's: the cause says where to run it.
+copy_examples
+transcript_run "$WORK" --seed 11
+[ "$(cat "$WORK/t.status")" = 1 ] || fail "a run in the wrong folder ended with status $(cat "$WORK/t.status")"
+[ "$(cat "$WORK/t.err")" = "pugnora: ../data/plgcvrs.dat: No such file or directory; run it in the plugin folder (plugin/)" ] ||
+  fail "standard error holds: $(cat "$WORK/t.err")"
 echo "PASS transcript"

@@ -153,7 +153,8 @@ int LoadAndPlan(const Options& options, std::ostream& err, const Console& consol
   loaded = LoadMatchOnce(options.folders);
   if (!loaded.failure.empty()) {
     ErrorLine(err, console,
-              loaded.failure + " (card " + options.folders.cardPath + ", data " + options.folders.dataDir + ")");
+              loaded.failure + " (card " + options.folders.cardPath + ", data " + options.folders.dataDir +
+                  DataFolderHint(options.folders) + ")");
     return kExitHostData;
   }
   const std::string refusal = PlanRuns(loaded.snapshot, options, runs);

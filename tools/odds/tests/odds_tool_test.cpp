@@ -37,6 +37,23 @@ TEST(OddsTool, AMissingDataFolderEndsWithStatusOne) {
   ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: " + folder.DataDir() + "/missing/plgcvrs.dat: No such file or directory");
 }
 
+// The card given from elsewhere, the data folder left to its default or
+// given wrong: the card's own ../data is named when it holds the host's
+// files.
+TEST(OddsTool, TheCardsOwnDataFolderIsNamedWhereTheOneUsedIsWrong) {
+  HostFolder folder;
+  const std::string data = (folder.Plugin() / ".." / "data").lexically_normal().string();
+  const std::string hint = "; " + data + ", the card's own ../data, holds ZEB's files: give --data " + data + ")";
+  for (const std::string& given : {std::string("../data"), folder.Root().string() + "/nowhere"}) {
+    const ToolRun run = RunTool({"--card", folder.CardPath(), "--data", given, "--bouts", "3"});
+    ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: " + given + "/plgcvrs.dat: No such file or directory (card ");
+    EXPECT_TRUE(run.err.ends_with(hint + "\n")) << run.err;
+  }
+  std::filesystem::rename(folder.Root() / "data", folder.Root() / "elsewhere");
+  const ToolRun none = RunTool({"--card", folder.CardPath(), "--data", folder.DataDir(), "--bouts", "3"});
+  EXPECT_EQ(none.err.find("the card's own"), std::string::npos) << none.err;
+}
+
 TEST(OddsTool, AnOldHostIsRefusedWithoutTheVersionBox) {
   testing::HostData data;
   data.version = "1";
