@@ -64,15 +64,13 @@ together() {
   [ "$(plugin_folder)" = "card.cnf history $RESULTS" ] || fail "round $round: the folder holds $(plugin_folder)"
   # Each bout that ran is kept whole in the history, the last one newest.
   KEPT=$((KEPT + ${#winners[@]}))
-  [ "$(ls -A "$WORK/plugin/history" | grep -c '\.replay$')" = "$KEPT" ] &&
-    [ "$(ls -A "$WORK/plugin/history" | grep -c '\.txt$')" = "$KEPT" ] &&
-    [ "$(ls -A "$WORK/plugin/history" | wc -l)" = $((2 * KEPT)) ] ||
-    fail "round $round: the history does not hold the $KEPT bouts run: $(ls -A "$WORK/plugin/history" | tail -n 4)"
-  local newest
-  newest=$(ls "$WORK/plugin/history" | tail -n 1)
-  cmp -s "$WORK/plugin/history/${newest%.txt}.replay" "$WORK/plugin/pugnora.replay" &&
-    cmp -s "$WORK/plugin/history/$newest" "$WORK/plugin/pugnora.txt" ||
-    fail "round $round: the newest pair of the history, $newest, is not the last bout's"
+  local history=$WORK/plugin/history replays transcripts
+  replays=("$history"/*.replay)
+  transcripts=("$history"/*.txt)
+  [ ${#replays[@]} = "$KEPT" ] && [ ${#transcripts[@]} = "$KEPT" ] && [ "$(ls -A "$history" | wc -l)" = $((2 * KEPT)) ] ||
+    fail "round $round: the history does not hold the $KEPT bouts run: $(ls -A "$history" | tail -n 4)"
+  cmp -s "${replays[-1]}" "$WORK/plugin/pugnora.replay" && cmp -s "${transcripts[-1]}" "$WORK/plugin/pugnora.txt" ||
+    fail "round $round: the newest pair of the history, ${replays[-1]}, is not the last bout's"
   for seed in "${winners[@]}"; do
     if cmp -s <(result_sums "$WORK/plugin") "$WORK/solo-$seed.sums"; then return 0; fi
   done

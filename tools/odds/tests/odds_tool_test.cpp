@@ -171,9 +171,32 @@ TEST(OddsTool, AClockSeedIsPrintedAndRepeatsTheRun) {
 }
 
 TEST(OddsTool, ProgressBar) {
-  EXPECT_EQ(ProgressLine(0, 8), "\r[                                        ] 0% 0/8 bouts");
-  EXPECT_EQ(ProgressLine(3, 8), "\r[###############                         ] 37% 3/8 bouts");
-  EXPECT_EQ(ProgressLine(8, 8), "\r[########################################] 100% 8/8 bouts");
+  EXPECT_EQ(ProgressLine(0, 8, 0), "\r[                                        ] 0% 0/8 bouts");
+  EXPECT_EQ(ProgressLine(3, 8, 6), "\r[###############                         ] 37% 3/8 bouts, about 10 s left");
+  EXPECT_EQ(ProgressLine(8, 8, 16), "\r[########################################] 100% 8/8 bouts");
+}
+
+// The time left at the pace so far, rounded up, in the units that read best.
+TEST(OddsTool, ProgressBarTimeLeft) {
+  const struct {
+    std::uint64_t done;
+    double seconds;
+    const char* left;
+  } cases[] = {
+      {0, 30, ""},                             // no pace yet
+      {999, 0.5, ", about 1 s left"},          // never less than a second
+      {500, 29.5, ", about 30 s left"},        // 29.5 s rounded up
+      {100, 1, ", about 9 s left"},
+      {100, 10, ", about 1 min 30 s left"},
+      {10, 4, ", about 6 min 36 s left"},
+      {1, 10, ", about 2 h 46 min left"},      // 9990 s
+      {1, 1e12, ", about 277777 h 46 min left"},  // held at 10^9 s
+  };
+  for (const auto& c : cases) {
+    const std::string line = ProgressLine(c.done, 1000, c.seconds);
+    const std::string bouts = std::to_string(c.done) + "/1000 bouts";
+    EXPECT_EQ(line.substr(line.find(bouts) + bouts.size()), c.left) << c.done << " in " << c.seconds;
+  }
 }
 
 // The executable itself: the exit statuses reach the shell, and a card in
