@@ -88,7 +88,8 @@ FilePlatform::~FilePlatform() {
 std::string PluginFolderHint(const std::string& folder) {
   if (!EntriesNamedIgnoringCase(folder, kCardFile).empty()) return "";
   const std::vector<std::string> holding = EntriesWhere(folder, [&folder](const std::string& entry) {
-    return entry[0] != '.' && IsFolder(folder + entry) && !EntriesNamedIgnoringCase(folder + entry + "/", kCardFile).empty();
+    return entry[0] != '.' && IsFolder(folder + entry) &&
+           !EntriesNamedIgnoringCase(folder + entry + "/", kCardFile).empty();
   });
   const auto first = std::min_element(holding.begin(), holding.end(), [](const std::string& a, const std::string& b) {
     return (a == "plugin") != (b == "plugin") ? a == "plugin" : a < b;

@@ -49,6 +49,8 @@ class FilePlatform : public Platform {
   // Writes the whole files; its system calls are this platform's for every
   // file.
   WholeFileWriter writer;
+  // The plugin's folder, as given.
+  const std::string& FolderPath() const { return folder_; }
 
   // A file that cannot be read says where the plugin's folder may be, as
   // PluginFolderHint does.

@@ -28,7 +28,7 @@ constexpr long kBridgeLookMicroseconds = 30000;
 std::vector<std::string> FightOnDosScreen(std::uint64_t seed, const std::string& folder,
                                           std::function<void(std::string_view)> tell) {
   DosScreenPlatform platform(seed, folder, std::move(tell));
-  return FightOn(platform, seed, folder);
+  return FightOn(platform, seed);
 }
 
 // A bout's end as the bridge answers it; what keeping the bout had to say

@@ -7,17 +7,17 @@
 
 namespace pugnora {
 
-std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed, const std::string& folder) {
+std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed) {
   Bout bout;
   bout.platform = &platform;
   Transcript transcript;
   const std::string replay = RunRecordedMatch(bout, seed, transcript);
-  return KeepInHistoryNow(platform.writer, folder, bout, replay, transcript.Text());
+  return KeepInHistoryNow(platform.writer, platform.FolderPath(), bout, replay, transcript.Text());
 }
 
 std::vector<std::string> FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder) {
   SystemPlatform platform(terminal, seed, folder);
-  return FightOn(platform, seed, folder);
+  return FightOn(platform, seed);
 }
 
 int FightBout(std::uint64_t seed, const PluginConsole& console) {

@@ -10,13 +10,12 @@
 
 namespace pugnora {
 
-// The bout on `platform`, a platform of the plugin's folder `folder` (empty
-// for the current one, else ending in '/') whose generator was seeded with
-// `seed`, recorded beside the result files and then kept in the history;
-// the result files are closed with the platform, which its caller owns.
-// What keeping the bout had to say, for standard error. A failure ends it
-// through ProgramEnd.
-std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed, const std::string& folder);
+// The bout on `platform`, whose generator was seeded with `seed`, recorded
+// beside the result files and then kept in the history of the platform's
+// folder; the result files are closed with the platform, which its caller
+// owns. What keeping the bout had to say, for standard error. A failure
+// ends it through ProgramEnd.
+std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed);
 
 // The run the host starts, on `terminal`, in the plugin's folder `folder`
 // (empty for the current one, else ending in '/'); as FightOn.

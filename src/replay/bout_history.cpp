@@ -10,7 +10,6 @@
 #include "os/paths.h"
 #include "os/time_of_day.h"
 #include "replay/replay_run.h"
-#include "util/cp437.h"
 #include "util/plain_text.h"
 #include "util/shown_text.h"
 
@@ -91,8 +90,8 @@ std::string KeepTo(WholeFileWriter& writer, const std::string& history, std::set
     for (std::string_view ending : {kReplayEnd, kTranscriptEnd}) {
       const std::string path = last + std::string(ending);
       if (writer.calls.unlink(path.c_str()) != 0 && errno != ENOENT) {
-        return "the history could not be kept to its " + Bouts(most) + " (" + kHistorySetting +
-               "): " + FailureText(path, errno);
+        return "the history could not be kept to its " + Bouts(most) + " (" + kHistorySetting + "): " +
+               FailureText(path, errno);
       }
     }
     pairs.erase(pairs.begin());
@@ -127,12 +126,6 @@ std::string WhenOf(std::string_view key) {
          std::string(key.substr(13, 2));
 }
 
-std::string Shown(std::string_view cp437) {
-  std::string shown;
-  AppendCp437AsUtf8(shown, cp437);
-  return shown;
-}
-
 // The fighters and result of the kept bout whose replay is `bout.replay`.
 void FightAgain(KeptBout& bout) {
   Replay replay;
@@ -141,8 +134,8 @@ void FightAgain(KeptBout& bout) {
   if (!bout.fault.empty()) return;
   ReplayPlatform platform(replay.keys, replay.seed);
   if (FightReplay(fought, platform, bout.replay, bout.fault) != 0) return;
-  bout.fighters = Shown(fought.fighter[1].name) + " vs " + Shown(fought.fighter[2].name);
-  bout.result = Shown(platform.ResultSentence());
+  bout.fighters = ShownText(fought.fighter[1].name, true) + " vs " + ShownText(fought.fighter[2].name, true);
+  bout.result = ShownText(platform.ResultSentence(), true);
 }
 
 }  // namespace
@@ -152,10 +145,10 @@ std::size_t HistoryBoutsOf(const char* setting, std::string& note) {
   if (const std::optional<std::uint64_t> most = WholeNumber(setting); most && *most <= kMostHistoryBouts) {
     return static_cast<std::size_t>(*most);
   }
-  note = std::string(kHistorySetting) + ": " + Quoted(ShownStart(setting, 40, [](std::string_view t) {
-           return ShownText(t, true);
-         })) + " is not a whole number of bouts from 0 to " +
-         std::to_string(kMostHistoryBouts) + "; the history keeps " + std::to_string(kHistoryBouts);
+  const auto shown = [](std::string_view text) { return ShownText(text, true); };
+  note = std::string(kHistorySetting) + ": " + Quoted(ShownStart(setting, 40, shown)) +
+         " is not a whole number of bouts from 0 to " + std::to_string(kMostHistoryBouts) + "; the history keeps " +
+         std::to_string(kHistoryBouts);
   return kHistoryBouts;
 }
 
@@ -187,7 +180,8 @@ std::vector<std::string> KeepInHistory(WholeFileWriter& writer, const std::strin
   const std::string history = folder + kHistoryFolder + "/";
   if (std::string cause = MakeFolder(folder + kHistoryFolder); !cause.empty()) return {notKept + cause};
   std::set<std::string> pairs = KeptPairs(history);
-  const std::string base = NewStamp(pairs, now) + "-" + NamePart(b.fighter[1].name) + "-vs-" + NamePart(b.fighter[2].name);
+  const std::string base =
+      NewStamp(pairs, now) + "-" + NamePart(b.fighter[1].name) + "-vs-" + NamePart(b.fighter[2].name);
   const std::string replayName = base + std::string(kReplayEnd);
   if (const WriteFailure failure = writer.Write({history, replayName}, replay)) {
     return {notKept + FailureText(history + replayName, failure.error)};
@@ -198,7 +192,7 @@ std::vector<std::string> KeepInHistory(WholeFileWriter& writer, const std::strin
     return {notKept + FailureText(history + transcriptName, failure.error)};
   }
   pairs.insert(base);
-  std::string removed = KeepTo(writer, history, std::move(pairs), most);
+  const std::string removed = KeepTo(writer, history, std::move(pairs), most);
   if (removed.empty()) return {};
   return {removed};
 }

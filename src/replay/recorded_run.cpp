@@ -85,7 +85,7 @@ int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& ou
   Transcript transcript;
   try {
     const std::string replay = RunRecordedMatch(b, seed, transcript);
-    notes = KeepInHistoryNow(platform.writer, folder, b, replay, transcript.Text());
+    notes = KeepInHistoryNow(platform.writer, platform.FolderPath(), b, replay, transcript.Text());
   } catch (const ProgramEnd& end) {
     cause = end.cause;
     return end.status;
