@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host_on_disk.h"
 #include "plugin/plugin_console.h"
@@ -44,7 +45,9 @@ class FoughtFolder : public HostFolder {
   FoughtFolder() {
     std::ostringstream transcript;
     std::string cause;
-    EXPECT_EQ(RunWithoutTerminal(3, false, transcript, cause, Plugin().string() + "/"), 0) << cause;
+    std::vector<std::string> notes;
+    EXPECT_EQ(RunWithoutTerminal(3, false, transcript, cause, notes, Plugin().string() + "/"), 0) << cause;
+    EXPECT_EQ(notes, std::vector<std::string>{});
   }
   std::string Replay() const { return (Plugin() / "pugnora.replay").string(); }
   std::string Transcript() const { return ReadBytes(Plugin() / "pugnora.txt"); }

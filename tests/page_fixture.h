@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,31 @@ inline std::vector<PageScreen> WaitScreensOfPage(const std::string& page) {
     }
   }
   return waits;
+}
+
+// The marks of the keys that changed the bout, as the page carries them for
+// its player: each with its frame and its text.
+inline std::vector<std::pair<std::size_t, std::string>> MarksOfPage(const std::string& page) {
+  const std::size_t from = page.find("<template id=\"marks\">");
+  const std::size_t to = page.find("</template>", from);
+  EXPECT_NE(from, std::string::npos);
+  std::vector<std::pair<std::size_t, std::string>> marks;
+  if (from == std::string::npos || to == std::string::npos) return marks;
+  const std::string marked = page.substr(from, to - from);
+  const std::regex mark("<p data-frame=\"([0-9]+)\">([^<]*)</p>");
+  for (auto it = std::sregex_iterator(marked.begin(), marked.end(), mark); it != std::sregex_iterator(); ++it) {
+    marks.emplace_back(std::stoul((*it)[1]), (*it)[2]);
+  }
+  return marks;
+}
+
+// The text between the first `open` of the page and the `close` after it.
+inline std::string PagePart(const std::string& page, const std::string& open, const std::string& close) {
+  const std::size_t from = page.find(open);
+  const std::size_t to = page.find(close, from);
+  EXPECT_NE(from, std::string::npos) << open;
+  if (from == std::string::npos || to == std::string::npos) return "";
+  return page.substr(from + open.size(), to - from - open.size());
 }
 
 }  // namespace pugnora::testing

@@ -3,12 +3,23 @@
 # FOLDER, in a fresh copy of examples/ laid out as the host lays out its
 # folders (FOLDER/plugin beside FOLDER/data), then shows the files the
 # bout left for the host and says where its transcript is and how to watch
-# it again. FOLDER stays, for that.
+# it again, in lines that fit 80 columns where its paths do. FOLDER stays,
+# for that.
 #   demo-bout.sh PROGRAM FOLDER
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=$1
+program=$(realpath -s "$1")
 host=$2
+
+# PATH as short as it can be given from here: relative to the current
+# folder when that is shorter (./ before a name alone, so that it runs).
+shown_path() {
+  local absolute relative
+  absolute=$(realpath -s "$1")
+  relative=$(realpath -s --relative-to=. "$1")
+  [[ $relative == */* ]] || relative=./$relative
+  if [ ${#relative} -lt ${#absolute} ]; then echo "$relative"; else echo "$absolute"; fi
+}
 mkdir -p "$host"
 rm -rf "$host/plugin" "$host/data"
 cp -r "$root/examples/plugin" "$root/examples/data" "$host/"
@@ -34,14 +45,20 @@ for file in plugin.res plugin.win plugin.inj plugin.fin; do
   path=$host/plugin/$file
   [ -e "$path" ] || { echo "== $file: not written"; continue; }
   echo "== $file"
-  # The snapshot is in the PC character set; the others are plain text.
-  if [ "$file" = plugin.fin ]; then iconv -f CP437 -t UTF-8 "$path"; else cat "$path"; fi | tr -d '\r'
+  # The snapshot is in the PC character set, rows of the 80-column screen;
+  # the others are plain text, whose long sentences break at a blank.
+  if [ "$file" = plugin.fin ]; then
+    iconv -f CP437 -t UTF-8 "$path" | tr -d '\r'
+  else
+    tr -d '\r' < "$path" | fold -s -w 80
+  fi
 done
 
 echo
 if [ -e "$host/plugin/pugnora.replay" ]; then
-  echo "The bout's transcript is $host/plugin/pugnora.txt. To watch the bout again:"
-  printf '  %q --replay %q\n' "$(realpath "$program")" "$host/plugin/pugnora.replay"
+  echo "The bout's transcript: $(shown_path "$host/plugin/pugnora.txt")"
+  echo "To watch the bout again:"
+  printf '  %q --replay %q\n' "$(shown_path "$program")" "$(shown_path "$host/plugin/pugnora.replay")"
 else
   echo "The bout did not reach its result: it left no transcript and no replay."
 fi

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "os/folder_entries.h"
+#include "os/paths.h"
 #include "os/pending_temporary.h"
 #include "os/read_whole_file.h"
 
@@ -59,9 +60,23 @@ FilePlatform::~FilePlatform() {
   for (auto& [name, fd] : appending_) writer.calls.close(fd);
 }
 
+std::string PluginFolderHint(const std::string& folder) {
+  if (!EntriesNamedIgnoringCase(folder, kCardFile).empty()) return "";
+  const std::vector<std::string> holding = EntriesWhere(folder, [&folder](const std::string& entry) {
+    return entry[0] != '.' && IsFolder(folder + entry) &&
+           !EntriesNamedIgnoringCase(folder + entry + "/", kCardFile).empty();
+  });
+  const auto first = std::min_element(holding.begin(), holding.end(), [](const std::string& a, const std::string& b) {
+    return (a == "plugin") != (b == "plugin") ? a == "plugin" : a < b;
+  });
+  return first == holding.end() ? "" : "; run it in the plugin folder (" + folder + *first + "/)";
+}
+
 FileRead FilePlatform::ReadFile(FileArea area, std::string_view name) {
   const std::string folder = area == FileArea::HostData ? folder_ + "../data/" : folder_;
-  return ReadWholeFile(FindFileIgnoringCase(folder, std::string(name)), BoundOf(area));
+  FileRead read = ReadWholeFile(FindFileIgnoringCase(folder, std::string(name)), BoundOf(area));
+  if (!read) read.cause += PluginFolderHint(folder_);
+  return read;
 }
 
 void FilePlatform::FailWith(std::string_view name, int error) { Fail(FailureText(name, error)); }

@@ -23,6 +23,10 @@ std::string FindFileIgnoringCase(const std::string& folder, const std::string& n
 // The names of the entries of `folder` that match `name` ignoring case;
 // none when the folder cannot be listed.
 std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, const std::string& name);
+// The hint for a run in a folder (empty, or ending in '/') that holds no
+// match card where a folder in it does, plugin/ before the others: ";
+// run it in the plugin folder (FOLDERplugin/)". Empty otherwise.
+std::string PluginFolderHint(const std::string& folder);
 // How much a file of `area` may hold: the plugin's folder holds the card.
 FileBound BoundOf(FileArea area);
 // Removes with `calls` what an earlier run left under `name` in `folder`
@@ -41,7 +45,11 @@ class FilePlatform : public Platform {
   // Writes the whole files; its system calls are this platform's for every
   // file.
   WholeFileWriter writer;
+  // The plugin's folder, as given.
+  const std::string& FolderPath() const { return folder_; }
 
+  // A file that cannot be read says where the plugin's folder may be, as
+  // PluginFolderHint does.
   FileRead ReadFile(FileArea area, std::string_view name) override;
   void LockFolder() override;
   void RemoveEarlierResult(std::string_view name) override;

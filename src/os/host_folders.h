@@ -21,4 +21,9 @@ struct HostFolders {
 // nothing when it cannot be read, with the cause naming the path as given.
 FileRead ReadFromFolders(const HostFolders& folders, FileArea area, std::string_view name);
 
+// The hint for a data folder given or defaulted that does not hold the
+// host's files where the card's own ../data does: "; D, the card's own
+// ../data, holds ZEB's files: give --data D". Empty otherwise.
+std::string DataFolderHint(const HostFolders& folders);
+
 }  // namespace pugnora

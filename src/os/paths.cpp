@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+
+#include "os/whole_file.h"
 
 namespace pugnora {
 
@@ -21,12 +24,23 @@ bool IsFolder(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::optional<std::string> RealPath(const std::string& path) {
   char* real = realpath(path.c_str(), nullptr);
   if (real == nullptr) return std::nullopt;
   std::string resolved = real;
   std::free(real);
   return resolved;
+}
+
+// A name that is there but is no folder is refused as mkdir refuses it.
+std::string MakeFolder(const std::string& path) {
+  if (mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && IsFolder(path))) return "";
+  return FailureText(path, errno == EEXIST ? ENOTDIR : errno);
 }
 
 }  // namespace pugnora

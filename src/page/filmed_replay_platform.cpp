@@ -26,6 +26,13 @@ std::string FilmedReplayPlatform::WaitForKeyboard() {
   return key;
 }
 
+// The bout tells a key's effect after the wait that took it, before it
+// draws again: the mark belongs to that wait's frame.
+void FilmedReplayPlatform::TellKeyTaken(std::string_view key, std::string_view effect) {
+  ReplayPlatform::TellKeyTaken(key, effect);
+  marks_.push_back(KeyMark{frames_.empty() ? 0 : frames_.size() - 1, KeyMarkText(key, effect)});
+}
+
 void FilmedReplayPlatform::ViewerPause(float steps) {
   if (steps > 0) Shot().pauseSteps += steps;
 }

@@ -5,9 +5,10 @@
 // (a web page) can play the bout as the terminal shows it. The screen is
 // taken where the terminal refreshes: at every pause, poll and wait.
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "replay/replay_platform.h"
@@ -23,19 +24,21 @@ struct ScreenFrame {
   std::vector<KeyTaken> keys;    // the keys the bout took while it was shown
 };
 
+// A key that changed the bout's course, marked as the transcript marks it,
+// on the frame that was shown when the bout took it.
+struct KeyMark {
+  std::size_t frame = 0;
+  std::string text;
+};
+
 class FilmedReplayPlatform : public ReplayPlatform {
  public:
   using ReplayPlatform::ReplayPlatform;
 
   const std::vector<ScreenFrame>& Frames() const { return frames_; }
-  // The lines written in steps to each result file, by name, since it was
-  // last created: what the bout reported, though nothing is written.
-  const std::map<std::string, std::vector<std::string>, std::less<>>& ResultLines() const { return resultLines_; }
+  const std::vector<KeyMark>& Marks() const { return marks_; }
 
-  void CreateResultFile(std::string_view name) override { resultLines_[std::string(name)].clear(); }
-  void WriteResultLine(std::string_view name, std::string_view line) override {
-    resultLines_[std::string(name)].emplace_back(line);
-  }
+  void TellKeyTaken(std::string_view key, std::string_view effect) override;
 
  protected:
   std::string PollKeyboard() override;
@@ -48,7 +51,7 @@ class FilmedReplayPlatform : public ReplayPlatform {
   ScreenFrame& Shot();
 
   std::vector<ScreenFrame> frames_;
-  std::map<std::string, std::vector<std::string>, std::less<>> resultLines_;
+  std::vector<KeyMark> marks_;
 };
 
 }  // namespace pugnora

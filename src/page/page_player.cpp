@@ -17,8 +17,9 @@ h1 { font-size: 1.1rem; font-weight: normal; margin: 0.3rem 0 0.6rem; }
   font-size: min(calc((100vw - 2rem) / 49), 21px); line-height: 1.2;
   width: 80ch; white-space: pre; overflow: hidden;
 }
-/* Each run is as tall as its line, so that backgrounds meet. */
-#screen span { display: inline-block; height: 1.2em; vertical-align: top; }
+/* Each run reaches a little into the line below, so that backgrounds meet
+   at any size, fractions of a pixel included. */
+#screen span { display: inline-block; height: 1.25em; margin-bottom: -0.05em; vertical-align: top; }
 .f0 { color: #000; } .f1 { color: #00a; } .f2 { color: #0a0; } .f3 { color: #0aa; }
 .f4 { color: #a00; } .f5 { color: #a0a; } .f6 { color: #a50; } .f7 { color: #aaa; }
 .f8 { color: #555; } .f9 { color: #55f; } .f10 { color: #5f5; } .f11 { color: #5ff; }
@@ -29,8 +30,21 @@ h1 { font-size: 1.1rem; font-weight: normal; margin: 0.3rem 0 0.6rem; }
 #controls button { font-size: 1rem; padding: 0.3rem 0.7rem; }
 kbd { font-family: monospace; border: 1px solid #777; border-radius: 3px; padding: 0 0.25em; }
 #status { min-height: 1.3em; margin: 0.4rem 0; }
-#keys { font-family: monospace; }
+#keys { font-family: monospace; min-height: 1.3em; }
+details { margin: 0.4rem 0; }
 details pre { white-space: pre-wrap; font-size: 0.9rem; }
+#turn { display: none; margin: 0 0 0.4rem; font-size: 0.9rem; color: #aaa; }
+/* On a phone the grid takes the whole width: 80 character widths of about
+   0.6em each, the font as large as that lets it be. Upright, where that is
+   still small, a line says that the phone on its side shows it larger. */
+@media (max-width: 600px) {
+  main { padding: 0.5rem 0; }
+  main > :not(#screen) { margin-left: 0.5rem; margin-right: 0.5rem; }
+  #screen { padding: 0.2em 0; font-size: calc(100vw / 48.5); }
+}
+@media (max-width: 480px) and (orientation: portrait) {
+  #turn { display: block; }
+}
 )css";
 }
 

@@ -5,6 +5,10 @@
   const screen = document.getElementById("screen");
   const status = document.getElementById("status");
   const keysTaken = document.getElementById("keys");
+  const result = document.getElementById("result");
+  // The keys that changed the bout, by the frame that was shown when it took them.
+  const marks = Array.from(document.getElementById("marks").content.children,
+    (mark) => ({ frame: Number(mark.dataset.frame), text: mark.textContent }));
   const playButton = document.getElementById("play");
   const speedButton = document.getElementById("speed");
   const waitFrames = [];
@@ -12,7 +16,7 @@
   const lastWait = waitFrames.length ? waitFrames[waitFrames.length - 1] : frames.length - 1;
   const last = frames.length - 1;
 
-  let glyphs, colours, at, timer = null, state = "paused", speed = 1;
+  let glyphs, colours, at, timer = null, state = "paused", speed = 1, notice = "";
 
   function blank() {
     glyphs = []; colours = [];
@@ -47,9 +51,12 @@
       if (r < ROWS - 1) rows.appendChild(document.createTextNode("\n"));
     }
     screen.replaceChildren(rows);
-    const taken = [];
-    for (let i = 0; i <= at; i++) for (const key of frames[i].k || []) taken.push(key.at + ": " + key.key);
-    keysTaken.textContent = taken.length ? "Keys the bout took: " + taken.join(", ") : "";
+    // A mark stays from the wait that took its key up to the next wait.
+    let since = at;
+    while (since > 0 && !frames[since].w) since--;
+    keysTaken.textContent = marks.filter((mark) => mark.frame >= since && mark.frame <= at)
+      .map((mark) => mark.text).join(" ");
+    result.hidden = at < lastWait;
   }
 
   function seek(i) {
@@ -64,9 +71,9 @@
     screen.dataset.wait = state === "waiting" ? String(frame.w) : "";
     screen.dataset.state = state;
     playButton.textContent = state === "playing" ? "Pause" : "Play";
-    const here = frame.k ? " (the bout took " + frame.k.map((key) => key.key).join(", ") + " here)" : "";
     if (state === "waiting") {
-      status.textContent = "Wait " + frame.w + " of " + waitFrames.length + here + ": press a key or tap the screen.";
+      status.textContent = "Wait " + frame.w + " of " + waitFrames.length + ": press a key or tap the screen." +
+        (notice ? " " + notice : "");
     } else if (state === "over") {
       status.textContent = "The bout is over.";
     } else {
@@ -74,7 +81,10 @@
     }
   }
 
-  function stop() { if (timer !== null) { clearTimeout(timer); timer = null; } }
+  function stop() {
+    if (timer !== null) { clearTimeout(timer); timer = null; }
+    notice = "";
+  }
 
   // The frame on the screen, then its pause, its wait or the end.
   function arrive(i) {
@@ -122,8 +132,15 @@
     const wait = /^wait=(\d+)$/.exec(address);
     stop();
     blank();
-    if (wait && waitFrames[Number(wait[1]) - 1] !== undefined) {
-      seek(waitFrames[Number(wait[1]) - 1]);
+    if (wait && waitFrames.length) {
+      // A wait the bout does not have opens the nearest one, saying so.
+      const asked = Number(wait[1]);
+      const nearest = Math.min(Math.max(asked, 1), waitFrames.length);
+      seek(waitFrames[nearest - 1]);
+      if (nearest !== asked) {
+        notice = "(There is no wait " + wait[1] + ": the bout waits " + waitFrames.length +
+          (waitFrames.length === 1 ? " time" : " times") + ", and this is the nearest.)";
+      }
       show("waiting");
     } else if (address === "end") {
       seek(last);

@@ -1,11 +1,12 @@
 #include "page/replay_page.h"
 
+#include <algorithm>
+
 #include "os/output_file.h"
 #include "page/page_frames.h"
 #include "page/page_html.h"
 #include "page/page_player.h"
 #include "replay/replay_run.h"
-#include "results/results.h"
 #include "util/cp437.h"
 #include "util/shown_text.h"
 
@@ -13,10 +14,11 @@ namespace pugnora {
 
 namespace {
 
-// The closing screen as plain text, for a reader without scripts; the
-// player draws it again in colour.
+// The first wait's screen (the tale of the tape) as plain text, for a
+// reader without scripts; the player draws the bout over it in colour.
 std::string ScreenText(const std::vector<ScreenFrame>& frames) {
-  const ScreenCells cells = frames.empty() ? ScreenCells{} : frames.back().cells;
+  const auto first = std::find_if(frames.begin(), frames.end(), [](const ScreenFrame& f) { return f.wait != 0; });
+  const ScreenCells cells = first != frames.end() ? first->cells : ScreenCells{};
   std::string text;
   for (int row = 0; row < kRows; ++row) {
     if (row > 0) text += '\n';
@@ -25,14 +27,23 @@ std::string ScreenText(const std::vector<ScreenFrame>& frames) {
   return text;
 }
 
-// Both fighters and the result sentence the bout reported.
-std::string TitleOf(const Bout& bout, const FilmedReplayPlatform& platform) {
-  std::string title = ShownText(bout.fighter[1].name, true) + " vs " + ShownText(bout.fighter[2].name, true);
-  const auto result = platform.ResultLines().find(kResultFile);
-  if (result != platform.ResultLines().end() && !result->second.empty()) {
-    title += ": " + ShownText(result->second.front(), true);
-  }
+// The two fighters, the rounds and the referee: the bout as the card sets
+// it up, nothing of how it went.
+std::string TitleOf(const Bout& bout) {
+  std::string title = ShownText(bout.fighter[1].name, true) + " vs " + ShownText(bout.fighter[2].name, true) + ", " +
+                      DescribeNumber(bout.roundCount) + (bout.roundCount == 1 ? " round" : " rounds");
+  if (!bout.refereeName.empty()) title += ", referee " + ShownText(bout.refereeName, true);
   return title;
+}
+
+// The marks of the keys that changed the bout, each with its frame, for
+// the player; inert and unseen as they stand.
+std::string MarksTemplate(const std::vector<KeyMark>& marks) {
+  std::string html = "<template id=\"marks\">";
+  for (const KeyMark& mark : marks) {
+    html += "<p data-frame=\"" + std::to_string(mark.frame) + "\">" + HtmlEscaped(mark.text) + "</p>";
+  }
+  return html + "</template>\n";
 }
 
 constexpr std::string_view kControls = R"(<div id="controls">
@@ -46,16 +57,19 @@ constexpr std::string_view kControls = R"(<div id="controls">
 
 }  // namespace
 
-std::string ReplayPageHtml(std::string_view title, const std::vector<ScreenFrame>& frames,
-                           std::string_view transcript) {
-  std::string page = PageHead(title, PlayerStyle(), true);
-  page += "<body>\n<main>\n<h1>" + HtmlEscaped(title) + "</h1>\n";
+std::string ReplayPageHtml(const PageWords& words, const std::vector<ScreenFrame>& frames,
+                           const std::vector<KeyMark>& marks) {
+  std::string page = PageHead(words.title, PlayerStyle(), true);
+  page += "<body>\n<main>\n<h1>" + HtmlEscaped(words.title) + "</h1>\n";
+  page += "<p id=\"turn\">Turn the phone sideways for larger text.</p>\n";
   page += "<pre id=\"screen\" aria-label=\"The bout's screen, 80 columns by 25 rows\">" +
           HtmlEscaped(ScreenText(frames)) + "</pre>\n";
   page += "<p id=\"status\" aria-live=\"polite\"></p>\n<p id=\"keys\"></p>\n";
   page += kControls;
-  page += "<details>\n<summary>Transcript</summary>\n<pre id=\"transcript\">" + HtmlEscaped(transcript) +
+  page += "<details id=\"result\">\n<summary>Result</summary>\n<p>" + HtmlEscaped(words.result) + "</p>\n</details>\n";
+  page += "<details>\n<summary>Transcript</summary>\n<pre id=\"transcript\">" + HtmlEscaped(words.transcript) +
           "</pre>\n</details>\n</main>\n";
+  page += MarksTemplate(marks);
   page += "<script type=\"application/json\" id=\"frames\">" + FramesJson(frames) + "</script>\n";
   page += "<script>\n" + std::string(PlayerScript()) + "</script>\n</body>\n</html>\n";
   return page;
@@ -66,10 +80,14 @@ int MakeReplayPage(const std::string& name, const std::string& text, std::string
   Bout bout;
   message = OpenReplayText(name, text, replay, bout);
   if (!message.empty()) return kExitBadReplay;
+  // Named as loaded: an overtime round adds one to the rounds.
+  PageWords words{TitleOf(bout), "", ""};
   FilmedReplayPlatform platform(replay.keys, replay.seed);
   Transcript transcript;
   if (const int status = FightReplayTold(bout, platform, name, transcript, message); status != 0) return status;
-  page = ReplayPageHtml(TitleOf(bout, platform), platform.Frames(), transcript.Text());
+  words.result = ShownText(platform.ResultSentence(), true);
+  words.transcript = transcript.Text();
+  page = ReplayPageHtml(words, platform.Frames(), platform.Marks());
   return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A bout as one web page that plays it in any browser: the screens the
 // terminal view shows, filmed as the bout is fought again from its replay,
-// with the bout's pauses, waits and keys, and its transcript. The page is
+// with the bout's pauses, waits and keys, and its transcript. Nothing the
+// page shows tells the result before the bout reaches it. The page is
 // whole: it asks for nothing from anywhere else.
 #include <iosfwd>
 #include <string>
@@ -12,10 +13,17 @@
 
 namespace pugnora {
 
-// The page: `title` (UTF-8) names the bout; `transcript` is the bout's
-// transcript (UTF-8).
-std::string ReplayPageHtml(std::string_view title, const std::vector<ScreenFrame>& frames,
-                           std::string_view transcript);
+// What the page says of its bout besides its screens, in UTF-8.
+struct PageWords {
+  std::string title;       // names the bout, never its result
+  std::string result;      // the result, shown once the bout reaches its last wait
+  std::string transcript;  // the bout's transcript
+};
+
+// The page of the bout of `frames`, with the keys that changed it marked
+// where it took them.
+std::string ReplayPageHtml(const PageWords& words, const std::vector<ScreenFrame>& frames,
+                           const std::vector<KeyMark>& marks);
 
 // The page of the replay `text`, which is read and checked as --replay
 // reads a replay file, `name` naming it in messages. The status: 0, or

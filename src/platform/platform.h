@@ -136,13 +136,14 @@ class Platform {
   }
   // What the screen does not print as a line: the heading of the part of
   // the bout that begins (a round), and a key that changed the bout's
-  // course, with what it did. Whether anyone listens, so that a heading is
-  // put together only for a transcript.
+  // course, with what it did (which a platform may keep for itself too).
+  // Whether anyone listens, so that a heading is put together only for a
+  // transcript.
   bool Telling() const { return transcript_ != nullptr; }
   void TellHeading(std::string_view heading) {
     if (transcript_ != nullptr) transcript_->AddHeading(heading);
   }
-  void TellKeyTaken(std::string_view key, std::string_view effect) {
+  virtual void TellKeyTaken(std::string_view key, std::string_view effect) {
     if (transcript_ != nullptr) transcript_->AddKeyMark(key, effect);
   }
 

@@ -26,13 +26,17 @@ void Transcript::AddHeading(std::string_view heading) {
   EndLine();
 }
 
+std::string KeyMarkText(std::string_view key, std::string_view effect) {
+  std::string mark = "[Key ";
+  AppendCp437AsUtf8(mark, key);
+  mark += ": ";
+  AppendCp437AsUtf8(mark, effect);
+  return mark + "]";
+}
+
 void Transcript::AddKeyMark(std::string_view key, std::string_view effect) {
   CloseLine();
-  text_ += "[Key ";
-  AddText(key);
-  text_ += ": ";
-  AddText(effect);
-  text_ += "]\n";
+  text_ += KeyMarkText(key, effect) + "\n";
 }
 
 void Transcript::CloseLine() {

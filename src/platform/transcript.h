@@ -13,6 +13,10 @@
 
 namespace pugnora {
 
+// The mark of a key that changed the bout's course, as the transcript
+// puts it on a line of its own, in UTF-8: "[Key c: what it did]".
+std::string KeyMarkText(std::string_view key, std::string_view effect);
+
 class Transcript {
  public:
   // Part of the line being printed, in code page 437.

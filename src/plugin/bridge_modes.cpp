@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "bridge/bridge.h"
 #include "bridge/bridge_screen.h"
@@ -24,15 +25,18 @@ constexpr long kBridgeLookMicroseconds = 30000;
 
 // The run the host starts, shown on pugnora.com's screen in ZEB's window;
 // `tell` hears what the bout waits for.
-void FightOnDosScreen(std::uint64_t seed, const std::string& folder, std::function<void(std::string_view)> tell) {
+std::vector<std::string> FightOnDosScreen(std::uint64_t seed, const std::string& folder,
+                                          std::function<void(std::string_view)> tell) {
   DosScreenPlatform platform(seed, folder, std::move(tell));
-  FightOn(platform, seed);
+  return FightOn(platform, seed);
 }
 
-// A bout's end as the bridge answers it.
-BoutOutcome OutcomeOf(const std::function<void()>& run) {
+// A bout's end as the bridge answers it; what keeping the bout had to say
+// goes to `say`.
+BoutOutcome OutcomeOf(const std::function<std::vector<std::string>()>& run,
+                      const std::function<void(const std::string&)>& say) {
   try {
-    run();
+    for (const std::string& note : run()) say(note);
     return {true, ""};
   } catch (const ProgramEnd& end) {
     return {false, end.cause};
@@ -77,14 +81,16 @@ int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const
       while (!terminal.PollKey(screen).empty()) {
       }
       const std::uint64_t seed = BoutSeed(c);
-      if (!c.dosScreen) return OutcomeOf([&] { FightOnTerminal(terminal, seed, place.folder); });
-      const BoutOutcome outcome = OutcomeOf([&] {
-        FightOnDosScreen(seed, place.folder, [&](std::string_view now) {
-          waiting.Now("The bout is shown in ZEB's window; it " + std::string(now) + ".");
-          waiting.Draw(screen);
-          terminal.Show(screen);
-        });
-      });
+      if (!c.dosScreen) return OutcomeOf([&] { return FightOnTerminal(terminal, seed, place.folder); }, side.say);
+      const BoutOutcome outcome = OutcomeOf(
+          [&] {
+            return FightOnDosScreen(seed, place.folder, [&](std::string_view now) {
+              waiting.Now("The bout is shown in ZEB's window; it " + std::string(now) + ".");
+              waiting.Draw(screen);
+              terminal.Show(screen);
+            });
+          },
+          side.say);
       waiting.Now("");
       return outcome;
     };
@@ -105,7 +111,10 @@ int BridgeWithoutTerminal(const PluginCommandLine& c, const BridgePlace& place, 
     if (c.dosScreen) {
       view = [frames = FrameWriter(place.folder)](const TextScreen& s) mutable { return frames.Show(s); };
     }
-    const int status = RunWithoutTerminal(BoutSeed(c), c.acceptOvertime, console.out, cause, place.folder, view);
+    std::vector<std::string> notes;
+    const int status =
+        RunWithoutTerminal(BoutSeed(c), c.acceptOvertime, console.out, cause, notes, place.folder, view);
+    for (const std::string& note : notes) side.say(note);
     return BoutOutcome{status == 0, cause};
   };
   side.dosScreen = c.dosScreen;

@@ -25,6 +25,7 @@ int RunPlugin(const std::vector<std::string>& args, const PluginConsole& console
     return EndStandardOutput(console, 0, "");
   }
   if (c.bridgeFolder) return Bridge(c, console);
+  if (c.historyFolder) return ListHistory(*c.historyFolder, console);
   if (c.transcript || !c.pagePath.empty()) return WithoutTerminal(c, console);
   if (!c.replayPath.empty()) return WatchReplay(c.replayPath, console);
   return FightBout(BoutSeed(c), console);

@@ -22,6 +22,9 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   CLI::Option* dosScreen = app.add_flag("--dos-screen", c.dosScreen)->disable_flag_override();
   dosScreen->needs(bridge);
   CLI::Option* page = AddText(app, "--html", "PAGE", "a file, or - for standard output", c.pagePath);
+  std::string historyFolder;
+  CLI::Option* history = app.add_option("--history", historyFolder)->type_name("[FOLDER]")->expected(0, 1);
+  for (CLI::Option* other : {seed, replay, transcript, overtime, bridge, dosScreen, page}) history->excludes(other);
   seed->excludes(replay);
   overtime->needs(transcript);
   overtime->excludes(replay);
@@ -30,6 +33,7 @@ PluginCommandLine ReadPluginCommandLine(const std::vector<std::string>& args) {
   page->excludes(transcript);
   c.error = ParseArguments(app, args, c.flags.help);
   if (bridge->count() > 0) c.bridgeFolder = bridgeFolder;
+  if (history->count() > 0) c.historyFolder = historyFolder;
   return c;
 }
 
@@ -40,6 +44,7 @@ std::string PluginHelpText() {
        pugnora --transcript [--seed S] [--overtime accept|decline]
        pugnora --replay FILE [--transcript | --html PAGE]
        pugnora --bridge [FOLDER] [--dos-screen] [--seed S] [--transcript [--overtime accept|decline]]
+       pugnora --history [FOLDER]
        pugnora -h | --help | --version
 
 Fights one boxing-style bout for ZEB, the wrestling-promotion simulator,
@@ -51,7 +56,8 @@ ZEB's files from ../data/ (plgcvrs.dat, wrestlrs.dat, wrestlrs.idx,
 moves.dat, moves.idx, managers.dat, managers.idx, zeb.inf). It writes
 plugin.res, plugin.win and plugin.inj into the folder it runs in, and
 plugin.fin when asked to, for ZEB to read back; and for people the bout's
-replay, pugnora.replay, and its transcript, pugnora.txt.
+replay, pugnora.replay, and its transcript, pugnora.txt, which the next
+bout replaces, and copies of both that stay in history/ (see --history).
 
 Keys:
   any key    goes on at a wait
@@ -96,6 +102,11 @@ Options:
                ZEB's window and paced by the keys typed there, its pauses
                kept; this terminal shows what the bout waits for; with
                --transcript every wait is answered as --transcript does
+  --history [FOLDER]
+               lists the bouts kept in history/ of the plugin folder FOLDER
+               (default the current one), newest first, one a line: when it
+               was kept, its fighters, its result and its replay, which
+               --replay shows again
   -h, --help   print this help and exit
   --version    print the version and exit
 
@@ -103,6 +114,14 @@ Watching a replay, the bout keeps its pauses and takes the keys it took
 then; at each wait any key goes on, f runs the rest without pauses or waits
 up to the last one, q or Escape leaves. A replay plays only in the version
 of pugnora that wrote it.
+
+Every bout fought to its end is kept in history/ of the plugin folder as
+history/YYYYMMDD-HHMMSS-FIGHTER-vs-FIGHTER.replay and .txt, named by the
+local time and the fighters in plain ASCII. The environment variable
+PUGNORA_HISTORY sets how many bouts the history keeps (default 200; 0
+keeps none): past it the oldest pairs are removed, and a line on standard
+error says so, as it says why a bout could not be kept. Keeping a bout
+never fails it, and comes after every result file.
 
 Exit status: 0 after a bout, 1 when ZEB's files are wrong, another run
 holds the folder, or a result file, the transcript or the page cannot be

@@ -21,6 +21,9 @@ struct PluginCommandLine {
   // current folder)
   std::optional<std::string> bridgeFolder;
   bool dosScreen = false;             // --dos-screen, with --bridge: the bouts shown in ZEB's window
+  // --history [FOLDER]: lists the bouts kept in the plugin folder FOLDER
+  // ("" for the current one)
+  std::optional<std::string> historyFolder;
   std::string error;                  // one line saying what is wrong; empty when all is well
 };
 

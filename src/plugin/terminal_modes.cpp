@@ -1,28 +1,33 @@
 #include "plugin/terminal_modes.h"
 
+#include "replay/bout_history.h"
 #include "replay/recorded_run.h"
 #include "replay/replay_run.h"
 #include "terminal/system_platform.h"
 
 namespace pugnora {
 
-void FightOn(Platform& platform, std::uint64_t seed) {
+std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed) {
   Bout bout;
   bout.platform = &platform;
   Transcript transcript;
-  RunRecordedMatch(bout, seed, transcript);
+  const std::string replay = RunRecordedMatch(bout, seed, transcript);
+  return KeepInHistoryNow(platform.writer, platform.FolderPath(), bout, replay, transcript.Text());
 }
 
-void FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder) {
+std::vector<std::string> FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder) {
   SystemPlatform platform(terminal, seed, folder);
-  FightOn(platform, seed);
+  return FightOn(platform, seed);
 }
 
 int FightBout(std::uint64_t seed, const PluginConsole& console) {
-  return console.onTerminal([seed](Terminal& terminal) {
-    FightOnTerminal(terminal, seed, "");
+  std::vector<std::string> notes;
+  const int status = console.onTerminal([&](Terminal& terminal) {
+    notes = FightOnTerminal(terminal, seed, "");
     return 0;
   });
+  for (const std::string& note : notes) TellCause(console.err, note);
+  return status;
 }
 
 int WatchReplay(const std::string& path, const PluginConsole& console) {

@@ -2,24 +2,28 @@
 // The modes on the terminal: the bout the host starts, and a replay watched.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "platform/platform.h"
+#include "os/file_platform.h"
 #include "plugin/plugin_console.h"
 #include "terminal/terminal.h"
 
 namespace pugnora {
 
 // The bout on `platform`, whose generator was seeded with `seed`, recorded
-// beside the result files; the result files are closed with the platform,
-// which its caller owns. A failure ends it through ProgramEnd.
-void FightOn(Platform& platform, std::uint64_t seed);
+// beside the result files and then kept in the history of the platform's
+// folder; the result files are closed with the platform, which its caller
+// owns. What keeping the bout had to say, for standard error. A failure
+// ends it through ProgramEnd.
+std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed);
 
 // The run the host starts, on `terminal`, in the plugin's folder `folder`
-// (empty for the current one, else ending in '/').
-void FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder);
+// (empty for the current one, else ending in '/'); as FightOn.
+std::vector<std::string> FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder);
 
 // The plugin as the host starts it: the bout seeded with `seed`, on the
-// terminal, in the current folder. The status.
+// terminal, in the current folder; what keeping it had to say is told once
+// the terminal is given back. The status.
 int FightBout(std::uint64_t seed, const PluginConsole& console);
 
 // --replay FILE: the bout of the replay at `path` shown again on the

@@ -4,6 +4,7 @@
 
 #include "hostdata/match_card.h"
 #include "match/match_flow.h"
+#include "replay/bout_history.h"
 #include "replay/replay_file.h"
 #include "replay/unattended.h"
 #include "results/results.h"
@@ -33,7 +34,7 @@ class Keeping {
 
 }  // namespace
 
-void RunRecordedMatch(Bout& b, std::uint64_t seed, Transcript& transcript) {
+std::string RunRecordedMatch(Bout& b, std::uint64_t seed, Transcript& transcript) {
   Platform& p = *b.platform;
   BoutLog log;
   Keeping keeping(p, log, transcript);
@@ -41,11 +42,14 @@ void RunRecordedMatch(Bout& b, std::uint64_t seed, Transcript& transcript) {
   const Bout loaded = b;
   // Read again as it was read a moment ago: the replay shows the card too.
   const std::string card = p.ReadFile(FileArea::Plugin, kCardFile).value_or("");
+  std::string replay;
   p.InstallRecordWriter([&] {
-    p.WriteResultText(kReplayFile, ReplayText(loaded, card, seed, log));
+    replay = ReplayText(loaded, card, seed, log);
+    p.WriteResultText(kReplayFile, replay);
     p.WriteResultText(kTranscriptFile, transcript.Text());
   });
   RunLoadedMatch(b);
+  return replay;
 }
 
 RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, std::uint64_t seed,
@@ -72,14 +76,16 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
 }
 
 int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
-                       const std::string& folder, std::function<std::string(const TextScreen&)> view) {
+                       std::vector<std::string>& notes, const std::string& folder,
+                       std::function<std::string(const TextScreen&)> view) {
   Bout b;
   UnattendedFilePlatform platform(b, seed, acceptOvertime, folder);
   platform.view = std::move(view);
   b.platform = &platform;
   Transcript transcript;
   try {
-    RunRecordedMatch(b, seed, transcript);
+    const std::string replay = RunRecordedMatch(b, seed, transcript);
+    notes = KeepInHistoryNow(platform.writer, platform.FolderPath(), b, replay, transcript.Text());
   } catch (const ProgramEnd& end) {
     cause = end.cause;
     return end.status;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bout/bout.h"
 #include "platform/text_screen.h"
@@ -19,8 +20,9 @@ namespace pugnora {
 // with `seed`: the host's files and the card loaded, the bout fought, its
 // text gathered in `transcript`; when it is over, pugnora.replay and
 // pugnora.txt are written beside the other result files, before the winner
-// record. A failure goes to Platform::Fail as in any run.
-void RunRecordedMatch(Bout& b, std::uint64_t seed, Transcript& transcript);
+// record. What pugnora.replay holds. A failure goes to Platform::Fail as in
+// any run.
+std::string RunRecordedMatch(Bout& b, std::uint64_t seed, Transcript& transcript);
 
 // One bout from a loaded match, for a tool that fights a card on its own:
 // `loaded` as LoadMatch leaves it (the roster tables may be dropped), fought
@@ -39,11 +41,12 @@ RecordedBout FightRecordedBout(const Bout& loaded, std::string_view cardText, st
 // The plugin's run without a terminal, in the plugin's folder `folder`
 // (empty for the current one, else ending in '/'): the same files read and
 // written as by a run on the terminal, no pauses, every wait answered by
-// nobody (UnattendedKey), and the transcript on `out`; the screen shown to
-// `view` as UnattendedFilePlatform does (none: empty). Returns the run's
-// status; a failure's cause goes to `cause`.
+// nobody (UnattendedKey), the bout kept in the history, and the transcript
+// on `out`; the screen shown to `view` as UnattendedFilePlatform does (none:
+// empty). Returns the run's status; a failure's cause goes to `cause`, what
+// keeping the bout had to say to `notes`.
 int RunWithoutTerminal(std::uint64_t seed, bool acceptOvertime, std::ostream& out, std::string& cause,
-                       const std::string& folder = "",
+                       std::vector<std::string>& notes, const std::string& folder = "",
                        std::function<std::string(const TextScreen&)> view = {});
 
 // Prints the transcript `text` on standard output `out`: 0, or 1 with the

@@ -1,5 +1,7 @@
 #include "replay/replay_platform.h"
 
+#include "results/results.h"
+
 namespace pugnora {
 
 namespace {
@@ -45,6 +47,18 @@ void ReplayPlatform::Heed(const std::string& viewerKey) {
 void ReplayPlatform::StopPast(const char* what, std::uint64_t recorded) const {
   throw ProgramEnd{kExitBadReplay, std::string("the bout makes more ") + what + " than the " +
                                          std::to_string(recorded) + " recorded: the replay is not of this bout"};
+}
+
+void ReplayPlatform::CreateResultFile(std::string_view name) {
+  if (name != kResultFile) return;
+  resultSentence_.clear();
+  resultStarted_ = false;
+}
+
+void ReplayPlatform::WriteResultLine(std::string_view name, std::string_view line) {
+  if (name != kResultFile || resultStarted_) return;
+  resultSentence_ = line;
+  resultStarted_ = true;
 }
 
 std::string ReplayPlatform::Mismatch() const {

@@ -1,8 +1,8 @@
 #pragma once
 // The platform of a bout fought again from its replay: draws from the
 // recorded seed, the recorded key at each recorded poll and nothing at the
-// others, the recorded key at each wait; nothing is read and every file the
-// bout writes is let go.
+// others, the recorded key at each wait; nothing is read and no file is
+// written, though the lines of the files written in steps are kept.
 //
 // A person may watch it (a subclass gives the viewer's keyboard and pauses):
 // at each wait the viewer's key moves the bout on, "f" from the viewer runs
@@ -34,6 +34,14 @@ class ReplayPlatform : public ResultlessPlatform {
   // took every recorded key; otherwise why it is not the recorded bout.
   std::string Mismatch() const;
 
+  // The first line of plugin.res since it was last created: the bout's
+  // result as the host reads it, though nothing is written; empty before
+  // the bout has one.
+  const std::string& ResultSentence() const { return resultSentence_; }
+
+  void CreateResultFile(std::string_view name) override;
+  void WriteResultLine(std::string_view name, std::string_view line) override;
+
  protected:
   std::string PollKeyboard() override;
   std::string WaitForKeyboard() override;
@@ -55,6 +63,8 @@ class ReplayPlatform : public ResultlessPlatform {
   std::uint64_t recordedWaits_;
   RandomGenerator random_;
   bool fastPace_ = false;
+  std::string resultSentence_;
+  bool resultStarted_ = false;
 };
 
 }  // namespace pugnora

@@ -216,7 +216,8 @@ TEST_F(BridgeFolder, ARequestWithdrawnBeforeItIsTakenIsNotFought) {
 TEST_F(BridgeFolder, ARunGivenTheFolderIsTheRunStartedInIt) {
   std::ostringstream given;
   std::string cause;
-  ASSERT_EQ(RunWithoutTerminal(5, false, given, cause, Folder()), 0) << cause;
+  std::vector<std::string> notes;
+  ASSERT_EQ(RunWithoutTerminal(5, false, given, cause, notes, Folder()), 0) << cause;
   std::map<std::string, std::string> fromAfar;
   for (const char* name : {"plugin.res", "plugin.win", "plugin.inj", "pugnora.replay"}) {
     fromAfar[name] = ReadBytes(Path(name));
@@ -224,7 +225,7 @@ TEST_F(BridgeFolder, ARunGivenTheFolderIsTheRunStartedInIt) {
   const fs::path here = fs::current_path();
   fs::current_path(host.Plugin());
   std::ostringstream started;
-  const int status = RunWithoutTerminal(5, false, started, cause);
+  const int status = RunWithoutTerminal(5, false, started, cause, notes);
   fs::current_path(here);
   ASSERT_EQ(status, 0) << cause;
   EXPECT_EQ(given.str(), started.str());

@@ -107,9 +107,11 @@ class Browser:
         self.page("Page.navigate", url=url)
         self.wait_until("document.readyState === 'complete' && document.URL === %r" % url, "the page at " + url)
 
+    def set_size(self, width, height, mobile):
+        self.page("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=mobile)
+
     def set_width(self, width, mobile):
-        self.page("Emulation.setDeviceMetricsOverride", width=width, height=900 if not mobile else 780,
-                  deviceScaleFactor=1, mobile=mobile)
+        self.set_size(width, 900 if not mobile else 780, mobile)
 
     # What went wrong while `pages` (paths) were open, or None: a request for
     # anything beyond them, a script's exception, an error or a warning on

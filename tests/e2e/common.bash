@@ -257,9 +257,9 @@ expect_replay_of() {
   keep_replay_of "$name"
 }
 
-# With PUGNORA_E2E_KEEP set, the replay of NAME and the screens of its
-# replay on the terminal are kept in PUGNORA_E2E_KEEP/E2E_NAME, for the
-# tests of other views of the same bout.
+# With PUGNORA_E2E_KEEP set, the replay of NAME, the screens of its
+# replay on the terminal and the bout's plugin.res are kept in
+# PUGNORA_E2E_KEEP/E2E_NAME, for the tests of other views of the same bout.
 keep_replay_of() {
   [ -n "${PUGNORA_E2E_KEEP:-}" ] || return 0
   local kept=$PUGNORA_E2E_KEEP/$E2E_NAME
@@ -267,6 +267,7 @@ keep_replay_of() {
   mkdir -p "$kept"
   cp "$WORK/$1.replay" "$kept/bout.replay"
   cp -r "$WORK/screens/$1.again" "$kept/screens"
+  cp "$WORK/plugin/plugin.res" "$kept/plugin.res"
 }
 
 # The first seed from 1 on whose bout, fought by --transcript in a scratch

@@ -14,7 +14,8 @@ cd "$ELSEWHERE" || fail "no folder $ELSEWHERE"
 [ -z "$(ls -A "$ELSEWHERE")" ] || fail "it wrote $(ls -A "$ELSEWHERE")"
 [ "$(ls -A "$WORK/away" | tr "\n" " ")" = "bout.html elsewhere " ] || fail "beside the page: $(ls -A "$WORK/away")"
 head -n 1 "$WORK/away/bout.html" | grep -qx '<!DOCTYPE html>' || fail "no page"
-grep -qF '<title>Dusty Kovac vs Marco Reyes: ' "$WORK/away/bout.html" || fail "the title does not name the bout"
+grep -qxF '<title>Dusty Kovac vs Marco Reyes, 3 rounds, referee Otis Crandall</title>' "$WORK/away/bout.html" ||
+  fail "the title does not name the bout"
 "$PUGNORA" --replay "$replay" --html - < /dev/null | cmp -s - "$WORK/away/bout.html" || fail "- is not the page"
 
 expect_unwritten() {

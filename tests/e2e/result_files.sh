@@ -27,7 +27,7 @@ play_to_closing_wait fast
 tm send-keys -t e2e Space
 status=$(wait_exit)
 [ "$status" = 0 ] || fail "exit status $status after a bout, expected 0"
-[ "$(plugin_folder)" = "card.cnf plugin.inj plugin.res plugin.win pugnora.replay pugnora.txt" ] ||
+[ "$(plugin_folder)" = "card.cnf history plugin.inj plugin.res plugin.win pugnora.replay pugnora.txt" ] ||
   fail "the folder holds more than this bout's files: $(plugin_folder)"
 sed -n '5p;7p' "$WORK/plugin/plugin.win" | cmp -s - <(printf ' 1 \r\n 2 \r\n') ||
   fail "plugin.win does not name this card's wrestlers: $(od -c "$WORK/plugin/plugin.win")"

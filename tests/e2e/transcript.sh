@@ -33,7 +33,7 @@ headings=$(awk 'next_is_bell && !/^The bell rings\.$/ { print "no bell under " h
   /^Round [0-9]+ of 3 \(01:00\)$/ { if (last != "") print "no empty line above " $0; heading = $0; next_is_bell = 1; print $2 }
   { last = $0 }' "$WORK/t.out" | tr '\n' ' ')
 [ "$headings" = "1 2 3 " ] || fail "the round headings are: $headings"
-[ "$(plugin_folder)" = "card.cnf $files" ] || fail "the folder holds $(plugin_folder)"
+[ "$(plugin_folder)" = "card.cnf history $files" ] || fail "the folder holds $(plugin_folder)"
 mkdir "$WORK/unattended"
 for f in $files; do cp "$WORK/plugin/$f" "$WORK/unattended/"; done
 
@@ -43,7 +43,7 @@ start_shell
 run_pugnora --seed 11
 play_waits terminal blank
 [ "$(cat "$WORK/status")" = 0 ] || fail "the run on the terminal ended with status $(cat "$WORK/status")"
-[ "$(plugin_folder)" = "card.cnf $files" ] || fail "the folder after the terminal run holds $(plugin_folder)"
+[ "$(plugin_folder)" = "card.cnf history $files" ] || fail "the folder after the terminal run holds $(plugin_folder)"
 for f in $files; do
   cmp -s "$WORK/unattended/$f" "$WORK/plugin/$f" || fail "$f differs between the terminal run and --transcript"
 done
@@ -83,4 +83,11 @@ transcript_run "$WORK/plugin" --seed 11
   fail "standard error holds: $(cat "$WORK/t.err")"
 [ ! -s "$WORK/t.out" ] || fail "a failed run printed a transcript"
 [ "$(plugin_folder)" = card.cnf ] || fail "a failed run left $(plugin_folder)"
+
+# Started in the folder above the plugin's: the cause says where to run it.
+copy_examples
+transcript_run "$WORK" --seed 11
+[ "$(cat "$WORK/t.status")" = 1 ] || fail "a run in the wrong folder ended with status $(cat "$WORK/t.status")"
+[ "$(cat "$WORK/t.err")" = "pugnora: ../data/plgcvrs.dat: No such file or directory; run it in the plugin folder (plugin/)" ] ||
+  fail "standard error holds: $(cat "$WORK/t.err")"
 echo "PASS transcript"

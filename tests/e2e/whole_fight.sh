@@ -42,7 +42,7 @@ roster_number() {
 
 check_results() {
   local pace=$1 dir=$WORK/plugin
-  [ "$(plugin_folder)" = "card.cnf plugin.fin plugin.inj plugin.res plugin.win pugnora.replay pugnora.txt" ] ||
+  [ "$(plugin_folder)" = "card.cnf history plugin.fin plugin.inj plugin.res plugin.win pugnora.replay pugnora.txt" ] ||
     fail "the folder holds more than this bout's files: $(plugin_folder)"
   grep -qF "$FIGHTER1" "$WORK/tale" && grep -qF "$FIGHTER2" "$WORK/tale" ||
     fail "the tale of the tape does not show the card's fighters"

@@ -106,8 +106,9 @@ bounded "$CARD_TOOL" make - -o "$WORK/made.cnf" < /dev/zero > "$WORK/out" 2> "$W
 expect_refusal "missing card" 1 \
   "pugnora-odds: nothere.cnf: No such file or directory (card nothere.cnf, data ../data)" \
   "$ODDS" --card nothere.cnf --bouts 3
+# The card's own ../data holds the host's files: it is named.
 expect_refusal "missing data" 1 \
-  "pugnora-odds: elsewhere/plgcvrs.dat: No such file or directory (card ./card.cnf, data elsewhere)" \
+  "pugnora-odds: elsewhere/plgcvrs.dat: No such file or directory (card ./card.cnf, data elsewhere; ../data, the card's own ../data, holds ZEB's files: give --data ../data)" \
   "$ODDS" --data elsewhere --bouts 3
 rm "$WORK/plugin/card.cnf"
 expect_refusal "plugin without a card" 1 "pugnora: card.cnf: No such file or directory" \

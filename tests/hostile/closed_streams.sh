@@ -23,8 +23,11 @@ ended() {
 status_is() { [ "$(cat "$WORK/status")" = "$1" ] || fail "$2: status $(cat "$WORK/status"), expected $1"; }
 err_is() { [ "$(cat "$WORK/err" 2>/dev/null)" = "$1" ] || fail "$2: standard error holds '$(cat "$WORK/err" 2>/dev/null)'"; }
 
-# The files of the folder, each with its bytes' checksum.
-folder_sums() { (cd "$WORK/plugin" && find . -type f | sort | xargs -r md5sum); }
+# The files of the folder, each with its bytes' checksum; the history's
+# without the time in their names.
+folder_sums() {
+  (cd "$WORK/plugin" && find . -type f | sort | xargs -r md5sum) | sed -E 's#  \./history/[0-9]{8}-[0-9]{6}-#  ./history/#'
+}
 
 copy_examples
 # What each program leaves and prints with every stream open.

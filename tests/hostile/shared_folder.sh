@@ -12,6 +12,7 @@ source "$(dirname "$0")/../e2e/common.bash" shared_folder "$1" "$2"
 
 RESULTS="plugin.inj plugin.res plugin.win pugnora.replay pugnora.txt"
 PAIRS=60
+KEPT=0
 TRIPLES=40
 
 # The result files of folder DIR, each with its bytes' checksum.
@@ -60,7 +61,16 @@ together() {
     esac
   done
   [ ${#winners[@]} -gt 0 ] || fail "round $round: every run was refused"
-  [ "$(plugin_folder)" = "card.cnf $RESULTS" ] || fail "round $round: the folder holds $(plugin_folder)"
+  [ "$(plugin_folder)" = "card.cnf history $RESULTS" ] || fail "round $round: the folder holds $(plugin_folder)"
+  # Each bout that ran is kept whole in the history, the last one newest.
+  KEPT=$((KEPT + ${#winners[@]}))
+  local history=$WORK/plugin/history replays transcripts
+  replays=("$history"/*.replay)
+  transcripts=("$history"/*.txt)
+  [ ${#replays[@]} = "$KEPT" ] && [ ${#transcripts[@]} = "$KEPT" ] && [ "$(ls -A "$history" | wc -l)" = $((2 * KEPT)) ] ||
+    fail "round $round: the history does not hold the $KEPT bouts run: $(ls -A "$history" | tail -n 4)"
+  cmp -s "${replays[-1]}" "$WORK/plugin/pugnora.replay" && cmp -s "${transcripts[-1]}" "$WORK/plugin/pugnora.txt" ||
+    fail "round $round: the newest pair of the history, ${replays[-1]}, is not the last bout's"
   for seed in "${winners[@]}"; do
     if cmp -s <(result_sums "$WORK/plugin") "$WORK/solo-$seed.sums"; then return 0; fi
   done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The manual pages render with man, draw no warning from groff, have the
+# The manual pages render with man, draw no warning from groff or man, have the
 # usual sections, explain every option that --help names and refer to each
 # other.
 #   man_pages.sh MAN_DIR PUGNORA PUGNORA_ODDS PUGNORA_DOSBOX
@@ -32,6 +32,14 @@ check_page() {
     grep -qE -- "^       (.*[ ,])?$option([ ,]|$)" <<< "$described" || fail "OPTIONS does not explain $option"
   done
 }
+
+# Every page as a reader's man sets it at 80 columns, each line adjusted:
+# no warning.
+for source in "$MAN_DIR"/*.1; do
+  page=$(basename "$source" .1)
+  warnings=$(MANROFFSEQ='' man --warnings -l "$source" 2>&1 > /dev/null) || fail "man --warnings failed: $warnings"
+  [ -z "$warnings" ] || fail "man --warnings warns: $warnings"
+done
 
 check_page pugnora "$2" KEYS
 check_page pugnora-odds "$3"

@@ -350,6 +350,40 @@ TEST(FilePlatform, ReadsThePluginsFilesUnderTheNamesTheHostGave) {
             plugin + "../data/none.dat: No such file or directory");
 }
 
+// A run in the folder above the plugin's, as a newcomer starts it: what it
+// cannot read says which folder in it holds a card, plugin/ before any
+// other, whatever the case of the card's name.
+TEST(FilePlatform, ARunInTheWrongFolderSaysWhichFolderToRunItIn) {
+  const Folder folder;
+  const std::string root = folder.Path();
+  const auto causes = [&root] {
+    FolderPlatform files(root);
+    return std::vector<std::string>{files.ReadFile(FileArea::HostData, "plgcvrs.dat").cause,
+                                    files.ReadFile(FileArea::Plugin, kCardFile).cause};
+  };
+  const std::string data = root + "../data/plgcvrs.dat: No such file or directory";
+  const std::string card = root + "card.cnf: No such file or directory";
+  EXPECT_EQ(causes(), (std::vector<std::string>{data, card}));
+  fs::create_directories(folder / "zeb" / "inner");
+  folder.Put("zeb/inner/card.cnf", "deeper down");
+  folder.Put("a card", "not a folder");
+  EXPECT_EQ(causes(), (std::vector<std::string>{data, card}));
+  fs::create_directory(folder / "Zeb7");
+  folder.Put("Zeb7/CARD.CNF", "a card");
+  fs::create_directory(folder / ".hidden");
+  folder.Put(".hidden/card.cnf", "a card");
+  const std::string zeb7 = "; run it in the plugin folder (" + root + "Zeb7/)";
+  EXPECT_EQ(causes(), (std::vector<std::string>{data + zeb7, card + zeb7}));
+  fs::create_directory(folder / "plugin");
+  folder.Put("plugin/card.cnf", "a card");
+  const std::string plugin = "; run it in the plugin folder (" + root + "plugin/)";
+  EXPECT_EQ(causes(), (std::vector<std::string>{data + plugin, card + plugin}));
+  // In a folder with a card of its own, what is missing is missing there.
+  folder.Put("Card.Cnf", "its own");
+  EXPECT_EQ(causes()[0], data);
+  EXPECT_EQ(PluginFolderHint(root), "");
+}
+
 // A handler like the terminal's rescue: it marks the folder, then lets the
 // signal end the process.
 const char* rescueMark = nullptr;

@@ -18,7 +18,7 @@ TEST(PagePlayer, ThePageCarriesTheScriptFileByteForByte) {
   const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(script.empty());
   EXPECT_EQ(PlayerScript(), script);
-  const std::string page = ReplayPageHtml("A vs B", {}, "");
+  const std::string page = ReplayPageHtml({"A vs B", "", ""}, {}, {});
   EXPECT_NE(page.find("<script>\n" + script + "</script>\n</body>\n</html>\n"), std::string::npos);
 }
 

@@ -21,9 +21,12 @@ ScreenFrame FrameShowing(const std::string& text, std::uint64_t wait) {
 // of them can close an element or open one.
 TEST(ReplayPage, WhatTheBoutTellsStaysText) {
   const std::vector<ScreenFrame> frames = {FrameShowing("</script><b>", 0), FrameShowing("a & b", 1)};
-  const std::string page = ReplayPageHtml("A & <B>", frames, "</pre><script>x</script>\n");
+  const std::string page = ReplayPageHtml({"A & <B>", "<b>A</b> & B", "</pre><script>x</script>\n"}, frames,
+                                          {{1, "[Key \"c\": </p><b>]"}});
   EXPECT_NE(page.find("<title>A &amp; &lt;B&gt;</title>"), std::string::npos);
   EXPECT_NE(page.find("&lt;/pre&gt;&lt;script&gt;x&lt;/script&gt;\n</pre>"), std::string::npos);
+  EXPECT_NE(page.find("<p>&lt;b&gt;A&lt;/b&gt; &amp; B</p>"), std::string::npos);
+  EXPECT_NE(page.find("<p data-frame=\"1\">[Key &quot;c&quot;: &lt;/p&gt;&lt;b&gt;]</p>"), std::string::npos);
   EXPECT_EQ(page.find("<b>"), std::string::npos);
   // Only the page's own two scripts, each closed once.
   std::size_t closings = 0;
@@ -41,7 +44,7 @@ TEST(ReplayPage, WhatTheBoutTellsStaysText) {
 // The page asks for nothing: everything it shows is in it, and the browser
 // is told to fetch nothing else.
 TEST(ReplayPage, HoldsAllItShows) {
-  const std::string page = ReplayPageHtml("A vs B", {FrameShowing("x", 1)}, "x\n");
+  const std::string page = ReplayPageHtml({"A vs B", "A wins", "x\n"}, {FrameShowing("x", 1)}, {});
   EXPECT_NE(page.find("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "), std::string::npos);
   for (const char* outside : {"://", "src=", "href=", "url(", "@import", "fetch(", "XMLHttpRequest"}) {
     EXPECT_EQ(page.find(outside), std::string::npos) << outside;

@@ -71,6 +71,13 @@ TEST(PluginCommandLine, TheBridgeAndItsFolder) {
   EXPECT_EQ(ReadPluginCommandLine({"--transcript"}).bridgeFolder, std::nullopt);
 }
 
+TEST(PluginCommandLine, TheHistoryAndItsFolder) {
+  EXPECT_EQ(ReadPluginCommandLine({"--history"}).historyFolder, "");
+  EXPECT_EQ(ReadPluginCommandLine({"--history", "zeb/plugin"}).historyFolder, "zeb/plugin");
+  EXPECT_EQ(ReadPluginCommandLine({"--history=zeb/plugin"}).historyFolder, "zeb/plugin");
+  EXPECT_EQ(ReadPluginCommandLine({"--transcript"}).historyFolder, std::nullopt);
+}
+
 TEST(PluginCommandLine, APageOfAReplay) {
   for (const char* page : {"-", "bout.html", "../a page.html"}) {
     const PluginCommandLine read = ReadPluginCommandLine({"--html", page, "--replay", "b.replay"});
@@ -145,6 +152,12 @@ TEST(PluginCommandLine, AnyOtherArgumentIsNamed) {
       {{"--html", "b.html"}, "--html requires --replay"},
       {{"--replay", "b.replay", "--html", "-", "--transcript"}, "--transcript excludes --html"},
       {{"--replay", "b.replay", "--html", ""}, "--html: needs a file, or - for standard output"},
+      // The list of the kept bouts is a mode of its own.
+      {{"--history", "--seed", "3"}, "--seed excludes --history"},
+      {{"--replay", "b.replay", "--history"}, "--replay excludes --history"},
+      {{"--history", "--transcript"}, "--transcript excludes --history"},
+      {{"--bridge", "--history"}, "--bridge excludes --history"},
+      {{"--history", "a", "b"}, "unexpected argument 'b'"},
       {{"--bout", "3"}, "unknown option '--bout'"},
       // A misspelt option gets the nearest one, when it is near enough.
       {{"--sed", "3"}, "unknown option '--sed'; did you mean '--seed'?"},
@@ -166,7 +179,8 @@ TEST(PluginCommandLine, HelpSaysHowTheHostStartsItAndWhatItTouches) {
   const std::string help = PluginHelpText();
   for (const char* text : {"Usage: pugnora", "without arguments", "card.cnf", "../data/", "plugin.res", "plugin.win",
                            "plugin.inj", "plugin.fin", "pugnora.replay", "pugnora.txt", "fast mode", "overtime",
-                           "--seed", "--transcript", "--overtime", "--replay", "--html", "--help", "--version", "Exit status"}) {
+                           "--seed", "--transcript", "--overtime", "--replay", "--html", "--history", "history/",
+                           "PUGNORA_HISTORY", "--help", "--version", "Exit status"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }

@@ -121,6 +121,39 @@ void ExpectKeysMarked(const std::string& text, std::size_t overruled, bool overt
   EXPECT_EQ(snapshots, snapshot ? 1u : 0u) << where;
 }
 
+// The page marks each key that changed the bout as the transcript does, on
+// the frame of the wait that took it; it names the bout without telling
+// its result but in the summary held back for the end.
+void ExpectPageOfBout(const std::string& page, const std::string& transcript, const std::string& result,
+                      const std::string& where) {
+  std::vector<std::string> told;
+  std::istringstream in(transcript);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("[Key ")) told.push_back(line);
+  }
+  const auto marks = testing::MarksOfPage(page);
+  const nlohmann::json frames = testing::FramesOfPage(page);
+  ASSERT_EQ(marks.size(), told.size()) << where;
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    const auto& [frame, text] = marks[k];
+    EXPECT_EQ(text, told[k]) << where;
+    ASSERT_LT(frame, frames.size()) << where;
+    EXPECT_TRUE(frames[frame].contains("w")) << where << ": " << text;
+    const nlohmann::json taken = frames[frame].value("k", nlohmann::json::array());
+    EXPECT_EQ(taken.size(), 1u) << where << ": " << text;
+    EXPECT_EQ(taken.size() == 1 ? taken[0].value("key", "") : "", text.substr(5, 1)) << where;
+  }
+  const std::string title = testing::PagePart(page, "<title>", "</title>");
+  EXPECT_TRUE(std::regex_match(title, std::regex("(Tarquel vs Bravo, 3|Alpha vs Bravo, 2) rounds, referee Ref Reilly"))) << title;
+  EXPECT_EQ(testing::PagePart(page, "<h1>", "</h1>"), title) << where;
+  for (const std::string& words : {result, std::string(" defeat"), std::string("draw")}) {
+    EXPECT_EQ(title.find(words), std::string::npos) << where << ": " << words;
+    EXPECT_EQ(testing::PagePart(page, "<pre id=\"screen\"", "</pre>").find(words), std::string::npos) << where;
+  }
+  EXPECT_EQ(testing::PagePart(page, "<details id=\"result\">\n<summary>Result</summary>\n<p>", "</p>"), result)
+      << where;
+}
+
 struct Outcome {
   bool overruledKnockout = false;
   bool overtime = false;
@@ -168,6 +201,8 @@ Outcome PlayAndReplay(const Card& card, std::uint64_t seed) {
   std::vector<testing::PageScreen> playedScreens;
   for (const Screen& screen : played.screens) playedScreens.push_back(testing::PageScreenOf(screen));
   EXPECT_TRUE(testing::WaitScreensOfPage(page) == playedScreens) << where;
+  const std::string& res = played.results[kResultFile];
+  ExpectPageOfBout(page, transcript.Text(), res.substr(0, res.find("\r\n")), where);
 
   const std::string& text = transcript.Text();
   std::size_t counts = 0;

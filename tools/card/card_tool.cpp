@@ -20,6 +20,7 @@
 #include "host_index.h"
 #include "making.h"
 #include "os/file_platform.h"
+#include "os/host_folders.h"
 #include "os/read_whole_file.h"
 #include "util/shown_text.h"
 
@@ -145,7 +146,7 @@ struct Output {
 };
 
 std::string FoldersText(const HostFolders& f, bool card) {
-  return card ? " (card " + f.cardPath + ", data " + f.dataDir + ")" : " (data " + f.dataDir + ")";
+  return card ? " (card " + f.cardPath + ", data " + f.dataDir + DataFolderHint(f) + ")" : " (data " + f.dataDir + ")";
 }
 
 // The JSON names moves and managers as the host's files do: those records

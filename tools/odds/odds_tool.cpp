@@ -1,5 +1,9 @@
 #include "odds_tool.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -166,7 +170,8 @@ int LoadAndPlan(const Options& options, std::ostream& err, const Console& consol
   loaded = LoadMatchOnce(options.folders);
   if (!loaded.failure.empty()) {
     ErrorLine(err, console,
-              loaded.failure + " (card " + options.folders.cardPath + ", data " + options.folders.dataDir + ")");
+              loaded.failure + " (card " + options.folders.cardPath + ", data " + options.folders.dataDir +
+                  DataFolderHint(options.folders) + ")");
     return kExitHostData;
   }
   const std::string refusal = PlanRuns(loaded.snapshot, options, runs);
@@ -187,13 +192,19 @@ int FightAndReport(const Options& options, std::ostream& out, std::ostream& err,
   const std::uint64_t total = settings.bouts * runs.size();
   std::uint64_t before = 0;
   Progress progress;
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t widest = 0;  // a shorter line is padded over the longer one before it
   if (console.showProgress) {
-    progress = [&err, &before, total](std::uint64_t done, std::uint64_t) {
-      err << ProgressLine(before + done, total) << std::flush;
+    progress = [&err, &before, total, start, &widest](std::uint64_t done, std::uint64_t) {
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+      std::string line = ProgressLine(before + done, total, elapsed.count());
+      widest = std::max(widest, line.size());
+      line.resize(widest, ' ');
+      err << line << std::flush;
     };
   }
   const auto clearProgress = [&] {
-    if (console.showProgress) err << "\r" << std::string(ProgressLine(total, total).size(), ' ') << "\r" << std::flush;
+    if (console.showProgress) err << "\r" << std::string(widest, ' ') << "\r" << std::flush;
   };
   std::vector<Report> reports;
   for (const PlannedRun& run : runs) {
@@ -260,11 +271,27 @@ int TellOneBout(const Options& options, std::ostream& out, std::ostream& err, co
 
 }  // namespace
 
-std::string ProgressLine(std::uint64_t done, std::uint64_t total) {
+std::string ProgressLine(std::uint64_t done, std::uint64_t total, double seconds) {
   const std::uint64_t filled = total == 0 ? kBarWidth : done * kBarWidth / total;
   const std::uint64_t percent = total == 0 ? 100 : done * 100 / total;
-  return "\r[" + std::string(filled, '#') + std::string(kBarWidth - filled, ' ') + "] " + std::to_string(percent) +
-         "% " + std::to_string(done) + "/" + std::to_string(total) + " bouts";
+  std::string line = "\r[" + std::string(filled, '#') + std::string(kBarWidth - filled, ' ') + "] " +
+                     std::to_string(percent) + "% " + std::to_string(done) + "/" + std::to_string(total) + " bouts";
+  if (done == 0 || done >= total || !(seconds >= 0)) return line;
+  // The bouts still to come at the pace of those fought; never less than
+  // a second while any are left.
+  const double left = std::ceil(seconds * static_cast<double>(total - done) / static_cast<double>(done));
+  const auto whole = left < 1 ? 1 : left > 1e9 ? 1000000000 : static_cast<std::uint64_t>(left);
+  char text[64];
+  if (whole < 60) {
+    std::snprintf(text, sizeof text, "%llu s", static_cast<unsigned long long>(whole));
+  } else if (whole < 3600) {
+    std::snprintf(text, sizeof text, "%llu min %02llu s", static_cast<unsigned long long>(whole / 60),
+                  static_cast<unsigned long long>(whole % 60));
+  } else {
+    std::snprintf(text, sizeof text, "%llu h %02llu min", static_cast<unsigned long long>(whole / 3600),
+                  static_cast<unsigned long long>(whole % 3600 / 60));
+  }
+  return line + ", about " + text + " left";
 }
 
 int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Console& console) {

@@ -24,8 +24,9 @@ struct Console {
 // `out`, errors and the progress bar to `err`.
 int RunOddsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Console& console);
 
-// The progress bar line for `done` of `total` bouts, starting with a
-// carriage return so that each one overwrites the last.
-std::string ProgressLine(std::uint64_t done, std::uint64_t total);
+// The progress bar line for `done` of `total` bouts fought in `seconds`,
+// starting with a carriage return so that each one overwrites the last;
+// while bouts are left, the time they will take at that pace.
+std::string ProgressLine(std::uint64_t done, std::uint64_t total, double seconds);
 
 }  // namespace pugnora::odds

@@ -182,7 +182,7 @@ cannot count through).
 
 Every wait is answered with a key that lets the fight go on and never
 cancels a knockout. While it runs, a progress bar is drawn on standard
-error when that is a terminal.
+error when that is a terminal, with the time left at the pace so far.
 
 The table gives the settings fought with ("what-if:" and "card:"), each
 fighter's chance to win by points, knockout and technical knockout with 95%

@@ -223,5 +223,18 @@ TEST(Show, AMissingCardIsTheCardTheCauseNames) {
   EXPECT_EQ(run.err, "pugnora-card: " + card + ": No such file or directory (card " + card + ", data " + folder.DataDir() + ")\n");
 }
 
+// The data folder given wrong where the card's own ../data holds the
+// host's files: that one is named.
+TEST(Show, TheCardsOwnDataFolderIsNamedWhereTheOneGivenIsWrong) {
+  HostFolder folder;
+  const std::string wrong = (folder.Root() / "nowhere").string();
+  const std::string data = (folder.Plugin() / ".." / "data").lexically_normal().string();
+  const testing::ToolRun run = testing::RunTool({"show", "--card", folder.CardPath(), "--data", wrong});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pugnora-card: " + wrong + "/plgcvrs.dat: No such file or directory (card " + folder.CardPath() +
+                         ", data " + wrong + "; " + data + ", the card's own ../data, holds ZEB's files: give --data " +
+                         data + ")\n");
+}
+
 }  // namespace
 }  // namespace pugnora::card

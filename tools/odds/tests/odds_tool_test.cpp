@@ -40,6 +40,23 @@ TEST(OddsTool, AMissingDataFolderEndsWithStatusOne) {
   ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: " + folder.DataDir() + "/missing/plgcvrs.dat: No such file or directory");
 }
 
+// The card given from elsewhere, the data folder left to its default or
+// given wrong: the card's own ../data is named when it holds the host's
+// files.
+TEST(OddsTool, TheCardsOwnDataFolderIsNamedWhereTheOneUsedIsWrong) {
+  HostFolder folder;
+  const std::string data = (folder.Plugin() / ".." / "data").lexically_normal().string();
+  const std::string hint = "; " + data + ", the card's own ../data, holds ZEB's files: give --data " + data + ")";
+  for (const std::string& given : {std::string("../data"), folder.Root().string() + "/nowhere"}) {
+    const ToolRun run = RunTool({"--card", folder.CardPath(), "--data", given, "--bouts", "3"});
+    ExpectOneErrorLine(run, kExitHostData, "pugnora-odds: " + given + "/plgcvrs.dat: No such file or directory (card ");
+    EXPECT_TRUE(run.err.ends_with(hint + "\n")) << run.err;
+  }
+  std::filesystem::rename(folder.Root() / "data", folder.Root() / "elsewhere");
+  const ToolRun none = RunTool({"--card", folder.CardPath(), "--data", folder.DataDir(), "--bouts", "3"});
+  EXPECT_EQ(none.err.find("the card's own"), std::string::npos) << none.err;
+}
+
 TEST(OddsTool, AnOldHostIsRefusedWithoutTheVersionBox) {
   testing::HostData data;
   data.version = "1";
@@ -219,9 +236,32 @@ TEST(OddsTool, AClockSeedIsPrintedAndRepeatsTheRun) {
 }
 
 TEST(OddsTool, ProgressBar) {
-  EXPECT_EQ(ProgressLine(0, 8), "\r[                                        ] 0% 0/8 bouts");
-  EXPECT_EQ(ProgressLine(3, 8), "\r[###############                         ] 37% 3/8 bouts");
-  EXPECT_EQ(ProgressLine(8, 8), "\r[########################################] 100% 8/8 bouts");
+  EXPECT_EQ(ProgressLine(0, 8, 0), "\r[                                        ] 0% 0/8 bouts");
+  EXPECT_EQ(ProgressLine(3, 8, 6), "\r[###############                         ] 37% 3/8 bouts, about 10 s left");
+  EXPECT_EQ(ProgressLine(8, 8, 16), "\r[########################################] 100% 8/8 bouts");
+}
+
+// The time left at the pace so far, rounded up, in the units that read best.
+TEST(OddsTool, ProgressBarTimeLeft) {
+  const struct {
+    std::uint64_t done;
+    double seconds;
+    const char* left;
+  } cases[] = {
+      {0, 30, ""},                             // no pace yet
+      {999, 0.5, ", about 1 s left"},          // never less than a second
+      {500, 29.5, ", about 30 s left"},        // 29.5 s rounded up
+      {100, 1, ", about 9 s left"},
+      {100, 10, ", about 1 min 30 s left"},
+      {10, 4, ", about 6 min 36 s left"},
+      {1, 10, ", about 2 h 46 min left"},      // 9990 s
+      {1, 1e12, ", about 277777 h 46 min left"},  // held at 10^9 s
+  };
+  for (const auto& c : cases) {
+    const std::string line = ProgressLine(c.done, 1000, c.seconds);
+    const std::string bouts = std::to_string(c.done) + "/1000 bouts";
+    EXPECT_EQ(line.substr(line.find(bouts) + bouts.size()), c.left) << c.done << " in " << c.seconds;
+  }
 }
 
 // The executable itself: the exit statuses reach the shell, and a card in
