@@ -1,6 +1,5 @@
 #include "os/file_platform.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 
+#include "os/folder_entries.h"
 #include "os/pending_temporary.h"
 #include "os/read_whole_file.h"
 
@@ -39,12 +39,8 @@ bool IsRemovable(const std::string& path) {
 std::vector<std::string> EntriesWhere(const std::string& folder,
                                       const std::function<bool(const std::string&)>& wanted) {
   std::vector<std::string> found;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return found;
-  while (const dirent* entry = readdir(dir)) {
-    if (wanted(entry->d_name)) found.emplace_back(entry->d_name);
-  }
-  closedir(dir);
+  ListFolder(folder, found);
+  std::erase_if(found, [&](const std::string& entry) { return !wanted(entry); });
   return found;
 }
 
