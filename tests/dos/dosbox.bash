@@ -40,6 +40,14 @@ run_dosbox() {
   rm -f "$DRIVE/out/DONE.TXT"
 }
 
+# DOSBox started in the background on HOST.BAT, as run_dosbox runs it, for
+# a test that stops it midway: its process is DOSBOX_PID.
+start_dosbox() {
+  write_dosbox_conf
+  HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy dosbox -conf "$WORK/dosbox.conf" > "$WORK/dosbox.log" 2>&1 &
+  DOSBOX_PID=$!
+}
+
 # WORK/dosbox.conf: DRIVE mounted as C:, HOST.BAT called, then DOSBox exits.
 write_dosbox_conf() {
   cat > "$WORK/dosbox.conf" << CONF
