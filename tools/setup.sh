@@ -2,6 +2,8 @@
 # Installs the Debian packages that a use of this repository needs and that
 # are missing:
 #   tools/setup.sh demo    build the plugin and fight the sample bout
+#   tools/setup.sh dosbox  also build pugnora.com and play the sample bout
+#                          from a stand-in for ZEB in DOSBox
 #   tools/setup.sh tests   also build and run every test
 #   tools/setup.sh ci      also package it with pugnora.com (nasm), fuzz it, test
 #                          the bridge with the host in DOSBox and play its
@@ -14,15 +16,17 @@
 set -euo pipefail
 
 demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxxhash-dev)
+dosbox=("${demo[@]}" nasm dosbox)
 tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev groff-base man-db nodejs)
 ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox chromium python3 fonts-dejavu-core)
 
 case ${1:-} in
   demo) packages=("${demo[@]}") why="to build pugnora and fight the sample bout" ;;
+  dosbox) packages=("${dosbox[@]}") why="to build pugnora and pugnora.com and play the sample bout in DOSBox" ;;
   tests) packages=("${tests[@]}") why="to build pugnora and run its tests" ;;
   ci) packages=("${ci[@]}") why="to build, test, package and fuzz pugnora, test it with DOSBox and play its replay page in a browser" ;;
   *)
-    echo "usage: tools/setup.sh demo|tests|ci" >&2
+    echo "usage: tools/setup.sh demo|dosbox|tests|ci" >&2
     exit 2
     ;;
 esac
