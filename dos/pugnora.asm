@@ -379,12 +379,7 @@ show_frame:
         mov cx, FRAME_BYTES
         mov ah, 3Fh
         int 21h
-        pushf
-        push ax
-        mov ah, 3Eh
-        int 21h
-        pop ax
-        popf
+        call close_file
         jc .done
         cmp ax, FRAME_BYTES
         jne .done
@@ -594,17 +589,23 @@ write_life:
         mov cx, life_text_size
         mov ah, 40h
         int 21h
+        call close_file
+        jc .done
+        cmp ax, life_text_size
+        je .done
+        stc
+.done:
+        ret
+
+; Closes the file handle in BX, keeping AX and the flags of the read or the
+; write before it.
+close_file:
         pushf
         push ax
         mov ah, 3Eh
         int 21h
         pop ax
         popf
-        jc .done
-        cmp ax, life_text_size
-        je .done
-        stc
-.done:
         ret
 
 remove_life:

@@ -182,11 +182,17 @@ std::optional<std::string> RequestServer::ServeNext() {
   HeldFile held;
   const std::optional<Taken> taken = Take(held);
   if (!taken) return std::nullopt;
-  std::string line = Serve(*taken);
-  // Removed while still held, so that no other bridge takes it meanwhile.
-  if (const int error = RemoveEntry(folder_ + kTakenRequestFile); error != 0 && error != ENOENT) {
-    EndWith(kTakenRequestFile, error);
+  // Removed while still held, so that no other bridge takes it meanwhile;
+  // also when the bridge ends on it.
+  const std::string path = folder_ + kTakenRequestFile;
+  std::string line;
+  try {
+    line = Serve(*taken);
+  } catch (const ProgramEnd&) {
+    RemoveEntry(path);
+    throw;
   }
+  if (const int error = RemoveEntry(path); error != 0 && error != ENOENT) EndWith(kTakenRequestFile, error);
   return line;
 }
 

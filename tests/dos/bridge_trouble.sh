@@ -23,36 +23,8 @@ DOS=$(realpath "$3")
 source "$(dirname "$0")/../e2e/common.bash" bridge_trouble "$1" "$2"
 source "$(dirname "$0")/dosbox.bash"
 
-DRIVE=$WORK/drive
-PLUGIN=$DRIVE/zeb/plugin
-mkdir -p "$PLUGIN" "$DRIVE/out" "$WORK/home" "$WORK/direct/plugin"
-cp -r "$EXAMPLES/data" "$DRIVE/zeb/data"
-cp -r "$EXAMPLES/data" "$WORK/direct/data"
-cp "$DOS/pugnora.com" "$PLUGIN/PUGNORA.EXE"
-cp "$EXAMPLES/plugin/card.cnf" "$DRIVE/A.CNF"
-cp "$EXAMPLES/plugin/card.cnf" "$WORK/direct/plugin/card.cnf"
-(cd "$WORK/direct/plugin" && "$PUGNORA" --transcript --seed 1 > /dev/null < /dev/null) || fail "the direct run failed"
+lay_out_drive "$DOS"
 printf 'pugnora-bridge 3\r\nrequest 5EC12E70\r\n' > "$WORK/secret"
-
-# The host's batch for bout NAME: the card written unless NOCARD, pugnora.com,
-# its errorlevel, and the host's copies of the result files.
-host_batch() {
-  local name=$1 card=${2:-}
-  {
-    echo '@echo off'
-    echo 'cd \ZEB\PLUGIN'
-    [ "$card" = nocard ] || echo 'copy \A.CNF CARD.CNF > NUL'
-    echo "PUGNORA.EXE > \\OUT\\$name.TXT"
-    echo 'if errorlevel 1 goto failed'
-    echo "echo 0 > \\OUT\\$name.RC"
-    echo 'goto end'
-    echo ':failed'
-    echo "echo 1 > \\OUT\\$name.RC"
-    echo ':end'
-    for kind in RES WIN INJ; do echo "copy PLUGIN.$kind \\OUT\\$name.$kind > NUL"; done
-    echo 'echo done > \OUT\DONE.TXT'
-  } | sed 's/$/\r/' > "$DRIVE/HOST.BAT"
-}
 
 # Bout NAME ended with errorlevel RC; with 0, the host's copies are those
 # of the direct run; with 1, the host found no result file.
@@ -149,7 +121,7 @@ expect_bout T3 0
 # The host wrote its card as CARD.CNF.
 touch -d '1 minute ago' "$PLUGIN/CARD.CNF"
 mkdir "$PLUGIN/Card.Cnf"
-host_batch T4 nocard
+host_batch T4 "" nocard
 run_dosbox
 expect_bout T4 1
 stub_cause T4 | grep -qF 'Card.Cnf is a folder, not a card: remove it' ||

@@ -23,15 +23,7 @@ wait_for "Press Enter to start DOSBox." || fail "the demo did not start"
 [ -f "$WORK/zeb/ZEB.BAT" ] && cmp -s "$STUB" "$WORK/zeb/plugin/PUGNORA.EXE" ||
   fail "the demo did not lay out the stand-in with pugnora.com"
 tm send-keys -t e2e Enter
-wait_for "Tale Of The Tape" || fail "no tale of the tape"
-tm send-keys -t e2e Space
-wait_for "LET'S GET IT ON!" || fail "no introduction"
-tm send-keys -t e2e f
-demo_ended() { screen_text | grep -qE '^demo-status=[0-9]+$'; }
-until demo_ended; do
-  wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
-  demo_ended || tm send-keys -t e2e x
-done
+play_demo_to_its_end
 said=$(tm capture-pane -p -J -S - -t e2e)
 grep -qx "demo-status=0" <<< "$said" || fail "the demo ended with $(grep -E '^demo-status=' <<< "$said")"
 grep -qxF "pugnora-dosbox ended with exit status 0." <<< "$said" || fail "pugnora-dosbox did not end well"

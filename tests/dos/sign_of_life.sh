@@ -24,41 +24,12 @@ source "$(dirname "$0")/../e2e/common.bash" sign_of_life "$1" "$2"
 source "$(dirname "$0")/dosbox.bash"
 trap 'stop_dosbox; e2e_cleanup' EXIT
 
-DRIVE=$WORK/drive
-PLUGIN=$DRIVE/zeb/plugin
-mkdir -p "$PLUGIN" "$DRIVE/out" "$WORK/home" "$WORK/direct/plugin"
-cp -r "$EXAMPLES/data" "$DRIVE/zeb/data"
-cp -r "$EXAMPLES/data" "$WORK/direct/data"
-cp "$DOS/pugnora.com" "$PLUGIN/PUGNORA.EXE"
+lay_out_drive "$DOS"
 cp "$DOS/keytyper.com" "$DRIVE/"
-cp "$EXAMPLES/plugin/card.cnf" "$DRIVE/A.CNF"
-cp "$EXAMPLES/plugin/card.cnf" "$WORK/direct/plugin/card.cnf"
-(cd "$WORK/direct/plugin" && "$PUGNORA" --transcript --seed 1 > /dev/null < /dev/null) || fail "the direct run failed"
 
 # The most seconds either side may take to see the other gone: five
 # without a sign of life, and the looks around them.
 LIMIT=8
-
-# The host's batch for bout NAME: the typist with SCRIPT when there is one,
-# the card, pugnora.com (its last frame kept), its errorlevel and plugin.win.
-host_batch() {
-  local name=$1 script=${2:-}
-  {
-    echo '@echo off'
-    [ -z "$script" ] || echo "\\KEYTYPER.COM $script"
-    echo 'cd \ZEB\PLUGIN'
-    echo 'copy \A.CNF CARD.CNF > NUL'
-    echo "PUGNORA.EXE /S \\OUT\\$name.SCR > \\OUT\\$name.TXT"
-    echo 'if errorlevel 1 goto failed'
-    echo "echo 0 > \\OUT\\$name.RC"
-    echo 'goto end'
-    echo ':failed'
-    echo "echo 1 > \\OUT\\$name.RC"
-    echo ':end'
-    echo "copy PLUGIN.WIN \\OUT\\$name.WIN > NUL"
-    echo 'echo done > \OUT\DONE.TXT'
-  } | sed 's/$/\r/' > "$DRIVE/HOST.BAT"
-}
 
 stop_dosbox() {
   if [ -n "${DOSBOX_PID:-}" ]; then

@@ -126,6 +126,7 @@ TEST_F(BridgeWithoutTerminalTest, AnAnswerThatCannotBeWrittenEndsIt) {
   EXPECT_EQ(Serve({}), 1);
   EXPECT_NE(console.err.str().find(kAnswerFile), std::string::npos) << console.err.str();
   EXPECT_EQ(console.outputEnds, 1);
+  EXPECT_FALSE(fs::exists(host.Plugin() / kTakenRequestFile)) << "no file of the bridge's own stays";
 }
 
 TEST_F(BridgeWithoutTerminalTest, StandardOutputThatFailsIsToldAtTheEnd) {
