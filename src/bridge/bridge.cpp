@@ -198,7 +198,12 @@ std::optional<std::string> RequestServer::ServeNext() {
 
 std::string RequestServer::Serve(const Taken& taken) {
   const Request request = taken.refusal.empty() ? ReadRequest(taken.text) : Request{"", taken.refusal};
-  BoutWatch watch({folder_, request.id, side_.dosScreen, side_.now, side_.stopping});
+  BoutWatch::Parts parts;
+  parts.folder = folder_;
+  parts.id = request.id;
+  parts.screen = side_.dosScreen;
+  parts.stopping = side_.stopping;
+  BoutWatch watch(std::move(parts));
   BoutOutcome outcome = Fight(request, taken.again, watch);
   if (!outcome.ok) {
     if (const std::string cause = RemoveResultsOfFailedBout(folder_); !cause.empty() && cause != outcome.cause) {

@@ -69,7 +69,6 @@ struct BridgeSide {
   std::function<bool()> stopping = [] { return false; };
   // Whether the bouts are shown on pugnora.com's screen.
   bool dosScreen = false;
-  SteadyClock now = [] { return std::chrono::steady_clock::now(); };
 };
 
 // The bridge's looks into its folder, one after the other.
