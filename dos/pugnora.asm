@@ -2,13 +2,23 @@
 ; by "pugnora --bridge" on the Linux side of the same folder. This program
 ; asks for the bout with a request file, waits for the bridge's answer file
 ; and ends with the bout's outcome as its errorlevel: 0 once the result
-; files are complete, 1 when the bout failed, was given up with Esc or
-; could not be asked for. It leaves no file of its own behind.
+; files are complete, 1 when the bout failed, was given up (Esc, or
+; Ctrl+Break), could not be asked for, or when the bridge that took it went
+; quiet. It leaves no file of its own behind.
 ;
-; Both files begin with the format line "pugnora-bridge 2":
+; The files begin with the format line "pugnora-bridge 3":
 ;   PUGNORA.REQ  request ID          (ID: 8 hex digits, unique per request)
-;   PUGNORA.ANS  bout ID ok | bout ID failed, then the cause on a line
-;                | bout ID screen
+;   PUGNORA.LIV  stub ID alive TICKS (this program's sign of life)
+;   PUGNORA.ANS  bout ID taken N | bout ID screen N (the bridge serves it;
+;                N is new at every renewal) | bout ID ok | bout ID failed,
+;                then the cause on a line
+;
+; Each side knows when the other is gone. PUGNORA.LIV is written before the
+; request and rewritten in place about once a second (TICKS: the BIOS
+; clock's count) until this program ends, which removes it. Once the
+; request is taken, from under its name or by the answer, the bridge renews
+; its answer once a second; when that answer has not changed for 5 seconds
+; the bridge is gone, and this program ends.
 ;
 ; "screen" (pugnora --bridge --dos-screen) makes this program the bout's
 ; screen and keyboard until the answer says ok or failed: every tick it
@@ -16,7 +26,7 @@
 ; bytes of video memory, the cursor's row and column), and sends the keys
 ; typed since the last tick as PUGKnnnn.KEY, nnnn counting from 0000 in
 ; hex (a character each, or 0 and the scan code); Esc is then a key of the
-; bout. It leaves the last frame on the screen.
+; bout, and Ctrl+Break the way out. It leaves the last frame on the screen.
 ;
 ; The test switch /S FILE writes the last frame shown, 4,000 bytes, to FILE
 ; at the end.
@@ -31,23 +41,41 @@
         org 100h
 
 TICKS_PER_LOOK  equ 2           ; a look for the answer every ~110 ms
+LIFE_TICKS      equ 18          ; this program's sign renewed every ~1 s
+QUIET_TICKS     equ 91          ; the bridge gone after ~5 s without a sign
 ANSWER_MAX      equ 512
 ESC_KEY         equ 1Bh
 FRAME_BYTES     equ 4 + 4000 + 2
 KEYS_MAX        equ 64              ; bytes of keys kept for one tick
 NAME_MAX        equ 64
+LINE_MAX        equ 255             ; bytes of a line printed
 
 start:
         cld
         call read_switches
+        call hook_break
         mov si, msg_waiting
         call print_line
         call make_request_id
+        mov si, request_id
+        mov di, life_id
+        mov cx, 8
+        rep movsb
+        call remove_answer      ; left for a program that was stopped
+        call write_life
+        jc request_failed
         call write_request
         jc request_failed
 
+; Every tick: a give-up heeded; in "screen" mode the bout's keys and frame
+; carried and a look for the answer, else Esc heeded and a look every
+; TICKS_PER_LOOK ticks.
 wait_loop:
         call wait_tick
+        cmp byte [break_flag], 0
+        jne give_up
+        cmp byte [screen_mode], 0
+        jne .screen
         mov ah, 01h             ; a key waiting?
         int 16h
         jz .no_key
@@ -57,12 +85,27 @@ wait_loop:
         je give_up
 .no_key:
         dec byte [look_countdown]
-        jnz wait_loop
+        jnz .heard
         mov byte [look_countdown], TICKS_PER_LOOK
         call refresh
+        jmp .look
+.screen:
+        call collect_keys
+        call refresh
+        call send_keys
+        call show_frame
+.look:
         call read_answer
-        jc wait_loop
-        jmp act_on_answer
+        jc .no_answer
+        call act_on_answer
+.no_answer:
+        call check_taken
+.heard:
+        cmp byte [watching], 0
+        je wait_loop
+        cmp word [quiet], QUIET_TICKS
+        jb wait_loop
+        jmp bridge_gone
 
 ; ---------------------------------------------------------------------------
 ; The way out: the folder refreshed, so that the host's own opens see the
@@ -74,7 +117,9 @@ finish:
         call save_frame
         call remove_screen_files
 .refresh:
+        call remove_life
         call refresh
+        call unhook_break
         pop ax
         mov ah, 4Ch
         int 21h
@@ -85,8 +130,8 @@ request_failed:
         mov al, 1
         jmp finish
 
-; Esc: a request not yet taken is withdrawn; one taken is fought on by the
-; bridge, whose answer nobody reads then.
+; Esc, or Ctrl+Break: a request not yet taken is withdrawn; one taken is
+; given up, which the bridge sees by this program's sign of life gone.
 give_up:
         mov dx, name_request
         mov ah, 41h
@@ -99,9 +144,19 @@ give_up:
         mov al, 1
         jmp finish
 
+; The bridge that took the request went quiet: its last answer is stale.
+bridge_gone:
+        call remove_answer
+        mov si, msg_bridge_gone
+        call print_line
+        mov al, 1
+        jmp finish
+
 ; ---------------------------------------------------------------------------
 ; The answer in `answer` (zero-terminated): of another format, refused; of
-; another request (left by a bout given up), ignored; else the outcome.
+; another request (left by a bout given up), ignored; that the bout is
+; served, a sign of life of the bridge; else the outcome, which ends this
+; program. Returns only to wait on.
 act_on_answer:
         mov si, answer
         mov di, format_line
@@ -115,38 +170,88 @@ act_on_answer:
         mov di, request_id
         mov cx, 8
         repe cmpsb
-        jne wait_loop           ; not ours
+        jne .wait_on            ; not ours
         lodsb
         cmp al, ' '
         jne not_an_answer
-        push si
+        mov bx, si              ; the answer's word
         mov di, ok_word
         mov cx, ok_word_size
         repe cmpsb
-        pop si
         je bout_done
-        push si
+        mov si, bx
+        mov di, taken_word
+        mov cx, taken_word_size
+        repe cmpsb
+        je .served_there
+        mov si, bx
         mov di, screen_word
         mov cx, screen_word_size
         repe cmpsb
-        pop si
-        je screen_answer
+        je .served_here
+        mov si, bx
         mov di, failed_word
         mov cx, failed_word_size
         repe cmpsb
         jne not_an_answer
-        ; SI: the cause
+        ; SI: the cause, on a line of its own
         push si
         call final_frame
         pop si
         call remove_answer
         push si
         mov si, msg_failed
-        call print_part
+        call print_line
         pop si
         call print_line
         mov al, 1
         jmp finish
+.served_here:
+        mov byte [screen_mode], 1
+        jmp .served
+.served_there:
+        cmp byte [told_served], 0
+        jne .served
+        mov byte [told_served], 1
+        push si
+        mov si, msg_served_there
+        call print_line
+        pop si
+; SI: the renewal's digits; new ones are the bridge's sign of life.
+.served:
+        mov byte [watching], 1
+        mov di, renewal_seen
+        mov cx, 8
+        push si
+        repe cmpsb
+        pop si
+        je .wait_on
+        mov di, renewal_seen
+        mov cx, 8
+        rep movsb
+        mov word [quiet], 0
+.wait_on:
+        ret
+
+; Until the answer says that the bout is served, a request gone from under
+; its name was taken all the same: from then on the bridge must show signs
+; of life.
+check_taken:
+        cmp byte [watching], 0
+        jne .done
+        mov dx, name_request
+        mov ax, 3D00h
+        int 21h
+        jc .taken
+        mov bx, ax
+        mov ah, 3Eh
+        int 21h
+        ret
+.taken:
+        mov byte [watching], 1
+        mov word [quiet], 0
+.done:
+        ret
 
 bout_done:
         call final_frame
@@ -174,20 +279,6 @@ not_an_answer:
         mov al, 1
         jmp finish
 
-; ---------------------------------------------------------------------------
-; The bout shown here: frames in, keys out, every tick, until the answer
-; that ends it. The "screen" answer stays until the bridge replaces it.
-screen_answer:
-        mov byte [screen_mode], 1
-screen_loop:
-        call wait_tick
-        call collect_keys
-        call refresh
-        call send_keys
-        call show_frame
-        call read_answer
-        jc screen_loop
-        jmp act_on_answer
 
 ; The frame written just before the closing answer, which the refresh
 ; before it may have missed. A bout fought quickly can be answered before
@@ -288,12 +379,7 @@ show_frame:
         mov cx, FRAME_BYTES
         mov ah, 3Fh
         int 21h
-        pushf
-        push ax
-        mov ah, 3Eh
-        int 21h
-        pop ax
-        popf
+        call close_file
         jc .done
         cmp ax, FRAME_BYTES
         jne .done
@@ -482,6 +568,82 @@ remove_answer:
         int 21h
         ret
 
+; The sign of life written in place with the BIOS clock's count, so that it
+; is new every time; CF set when it could not be written.
+write_life:
+        push es
+        mov ax, 40h
+        mov es, ax
+        mov eax, [es:6Ch]
+        pop es
+        mov di, life_ticks + 7
+        mov cx, 8
+        call put_hex
+        mov dx, name_life
+        xor cx, cx
+        mov ah, 3Ch
+        int 21h
+        jc .done
+        mov bx, ax
+        mov dx, life_text
+        mov cx, life_text_size
+        mov ah, 40h
+        int 21h
+        call close_file
+        jc .done
+        cmp ax, life_text_size
+        je .done
+        stc
+.done:
+        ret
+
+; Closes the file handle in BX, keeping AX and the flags of the read or the
+; write before it.
+close_file:
+        pushf
+        push ax
+        mov ah, 3Eh
+        int 21h
+        pop ax
+        popf
+        ret
+
+remove_life:
+        mov dx, name_life
+        mov ah, 41h
+        int 21h
+        ret
+
+; Ctrl+Break (the BIOS's int 1Bh) and DOS's Ctrl+C (int 23h) only ask this
+; program to give up, so that it never ends without removing its files.
+; DOS puts int 23h back itself when a program ends; int 1Bh is put back
+; here.
+hook_break:
+        mov ax, 351Bh
+        int 21h
+        mov [old_break], bx
+        mov [old_break + 2], es
+        push ds
+        pop es
+        mov dx, on_break
+        mov ax, 251Bh
+        int 21h
+        mov ax, 2523h
+        int 21h
+        ret
+
+unhook_break:
+        push ds
+        lds dx, [old_break]
+        mov ax, 251Bh
+        int 21h
+        pop ds
+        ret
+
+on_break:
+        mov byte [cs:break_flag], 1
+        iret
+
 ; The answer's first ANSWER_MAX bytes into `answer`, zero-terminated; CF
 ; set when there is none yet.
 read_answer:
@@ -516,6 +678,8 @@ refresh:
         ret
 
 ; Sleeps until the next BIOS tick (18.2 a second); hlt lets DOSBox idle.
+; Each tick counts towards the bridge's silence, and every LIFE_TICKS the
+; sign of life is renewed.
 wait_tick:
         push es
         mov ax, 40h
@@ -527,10 +691,21 @@ wait_tick:
         cmp ax, [es:6Ch]
         je .sleep
         pop es
+        cmp word [quiet], 0FFFFh
+        je .counted
+        inc word [quiet]
+.counted:
+        dec byte [life_countdown]
+        jnz .done
+        mov byte [life_countdown], LIFE_TICKS
+        call write_life
+.done:
         ret
 
-; Prints the text at SI up to its end (a zero) or its line end, and then a
-; line end (print_line) or nothing (print_part).
+; Prints the text at SI up to its end (a zero) or its line end, at most
+; LINE_MAX bytes, and then a line end (print_line) or nothing
+; (print_part). A control byte is printed as '?': text of the other side
+; never reaches DOS's console driver as a command.
 print_line:
         call print_part
         mov dx, line_end
@@ -541,9 +716,9 @@ print_line:
         ret
 print_part:
         push si
-        mov dx, si
+        mov di, line_out
         xor cx, cx
-.count:
+.copy:
         mov al, [si]
         cmp al, 0
         je .write
@@ -551,10 +726,19 @@ print_part:
         je .write
         cmp al, 10
         je .write
+        cmp cx, LINE_MAX
+        je .write
+        cmp al, ' '
+        jae .kept
+        mov al, '?'
+.kept:
+        mov [di], al
         inc si
+        inc di
         inc cx
-        jmp .count
+        jmp .copy
 .write:
+        mov dx, line_out
         mov bx, 1
         mov ah, 40h
         int 21h
@@ -562,19 +746,22 @@ print_part:
         ret
 
 ; ---------------------------------------------------------------------------
-msg_waiting      db "pugnora: the bout is fought in the pugnora window; Esc gives up.", 0
+msg_waiting      db "pugnora: waiting for the bridge, pugnora --bridge; Esc gives up.", 0
+msg_served_there db "pugnora: the bout is fought in the pugnora window; Esc gives up.", 0
 msg_no_request   db "pugnora: the request PUGNORA.REQ cannot be written in this folder.", 0
 msg_withdrawn    db "pugnora: given up; the request was withdrawn.", 0
-msg_given_up     db "pugnora: given up; the bout goes on in the pugnora window.", 0
-msg_failed       db "pugnora: the bout failed: ", 0
+msg_given_up     db "pugnora: given up; the bout ends without a result.", 0
+msg_bridge_gone  db "pugnora: the bridge gave no sign of life for 5 seconds; the bout ends without a result.", 0
+msg_failed       db "pugnora: the bout failed:", 0
 msg_other_format db "pugnora: the bridge answered in another format: ", 0
-msg_this_format  db "pugnora: this program speaks pugnora-bridge 2; use the pugnora.com of the same pugnora.", 0
+msg_this_format  db "pugnora: this program speaks pugnora-bridge 3; use the pugnora.com of the same pugnora.", 0
 msg_not_answer   db "pugnora: PUGNORA.ANS is not an answer of the bridge.", 0
 line_end         db 13, 10
 
 name_request     db "PUGNORA.REQ", 0
 name_new_request db "PUGNORA.NEW", 0
 name_answer      db "PUGNORA.ANS", 0
+name_life        db "PUGNORA.LIV", 0
 name_refresh     db "PUGNORA.RFD", 0
 name_frame       db "PUGNORA.SCR", 0
 name_new_keys    db "PUGNORA.KNW", 0
@@ -582,7 +769,7 @@ name_keys        db "PUGK0000.KEY", 0
 
 hex_digits       db "0123456789ABCDEF"
 
-format_line      db "pugnora-bridge 2", 13, 10
+format_line      db "pugnora-bridge 3", 13, 10
 format_line_size equ $ - format_line
 bout_word        db "bout "
 bout_word_size   equ $ - bout_word
@@ -590,15 +777,28 @@ ok_word          db "ok", 13, 10
 ok_word_size     equ $ - ok_word
 failed_word      db "failed", 13, 10
 failed_word_size equ $ - failed_word
-screen_word      db "screen", 13, 10
+taken_word       db "taken "
+taken_word_size  equ $ - taken_word
+screen_word      db "screen "
 screen_word_size equ $ - screen_word
 
-request_text     db "pugnora-bridge 2", 13, 10, "request "
+request_text     db "pugnora-bridge 3", 13, 10, "request "
 request_id       db "00000000", 13, 10
 request_text_size equ $ - request_text
+life_text        db "pugnora-bridge 3", 13, 10, "stub "
+life_id          db "00000000 alive "
+life_ticks       db "00000000", 13, 10
+life_text_size   equ $ - life_text
 
 look_countdown   db TICKS_PER_LOOK
+life_countdown   db LIFE_TICKS
 screen_mode      db 0
+watching         db 0       ; the request was taken
+told_served      db 0
+break_flag       db 0
+quiet            dw 0       ; ticks since the bridge's last sign of life
+renewal_seen     db "        "
+old_break        dd 0
 frame_shown      db 0
 key_count        dw 0
 key_sequence     dw 0
@@ -609,3 +809,4 @@ answer           equ $                          ; ANSWER_MAX + 1 bytes
 keys             equ answer + ANSWER_MAX + 1     ; KEYS_MAX bytes
 frame_in         equ keys + KEYS_MAX             ; FRAME_BYTES bytes
 shown            equ frame_in + FRAME_BYTES      ; FRAME_BYTES bytes
+line_out         equ shown + FRAME_BYTES         ; LINE_MAX bytes

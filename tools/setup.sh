@@ -2,6 +2,8 @@
 # Installs the Debian packages that a use of this repository needs and that
 # are missing:
 #   tools/setup.sh demo    build the plugin and fight the sample bout
+#   tools/setup.sh dosbox  also build pugnora.com and play the sample bout
+#                          from a stand-in for ZEB in DOSBox
 #   tools/setup.sh tests   also build and run every test
 #   tools/setup.sh windows build it for Windows with MinGW-w64, with
 #                          pugnora.com (nasm), and test it under wine against
@@ -17,6 +19,7 @@
 set -euo pipefail
 
 demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxxhash-dev)
+dosbox=("${demo[@]}" nasm dosbox)
 tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev groff-base man-db nodejs)
 # The Windows build's compiler and GoogleTest's sources for it, wine to run
 # its tests, tmux for its console and python3 to compare JSON.
@@ -27,11 +30,12 @@ ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox chromium py
 
 case ${1:-} in
   demo) packages=("${demo[@]}") why="to build pugnora and fight the sample bout" ;;
+  dosbox) packages=("${dosbox[@]}") why="to build pugnora and pugnora.com and play the sample bout in DOSBox" ;;
   tests) packages=("${tests[@]}") why="to build pugnora and run its tests" ;;
   windows) packages=("${windows[@]}") why="to build pugnora for Windows and test it under wine" ;;
   ci) packages=("${ci[@]}") why="to build, test, package and fuzz pugnora, test it with DOSBox, play its replay page in a browser and build and test it for Windows" ;;
   *)
-    echo "usage: tools/setup.sh demo|tests|windows|ci" >&2
+    echo "usage: tools/setup.sh demo|dosbox|tests|windows|ci" >&2
     exit 2
     ;;
 esac

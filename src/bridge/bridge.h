@@ -1,71 +1,55 @@
 #pragma once
-// The bridge between the host in DOSBox and the plugin on Linux: the host
-// starts pugnora.com, a DOS program that asks for the bout with a request
-// file in the plugin's folder and waits for the answer file; the bridge
-// takes each request, fights the bout in that folder as a run started
-// there would, and answers once the bout's result files are complete.
+// The bridge between the host in DOSBox and the plugin on Linux: it takes
+// each request that pugnora.com leaves in the plugin folder (exchange.h),
+// fights the bout in that folder as a run started there would, and answers,
+// each side watching the other's sign of life meanwhile (sign_of_life.h).
 //
-// Both files are CR LF text that begins with the format line, so that a
-// pugnora.com and a bridge of different versions refuse each other:
-//   PUGNORA.REQ   pugnora-bridge 2 / request ID
-//   PUGNORA.ANS   pugnora-bridge 2 / bout ID ok
-//                 pugnora-bridge 2 / bout ID failed / CAUSE
-//                 pugnora-bridge 2 / bout ID screen
-// ID is eight hexadecimal digits, new for every request. "screen" comes
-// first when the bout is shown on pugnora.com's screen (the exchange of
-// platform/dos_screen.h): pugnora.com shows the frames and sends the keys
-// until the answer says ok or failed.
+// Every request gets an answer, and every bout that fails leaves no
+// plugin.win: a host that keys on it never credits an earlier result to a
+// bout that failed. Only a folder that is gone or cannot be used ends the
+// bridge; a request that cannot be read is answered as failed.
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "os/whole_file.h"
+#include "bridge/exchange.h"
+#include "bridge/sign_of_life.h"
+#include "os/folder_entries.h"
+#include "os/held_file.h"
 
 namespace pugnora {
-
-inline constexpr std::string_view kBridgeFormat = "pugnora-bridge 2";
-inline constexpr const char* kRequestFile = "PUGNORA.REQ";
-inline constexpr const char* kAnswerFile = "PUGNORA.ANS";
-// A request while it is being taken: gone from under its name at once, so
-// that the next one can arrive while this one's bout is fought.
-inline constexpr const char* kTakenRequestFile = "PUGNORA.TKN";
-
-// A request as read: its ID, or why it cannot be served.
-struct Request {
-  std::string id;
-  std::string refusal;  // empty when it can be served
-};
-Request ReadRequest(std::string_view text);
-
-// How a bout ended: ok when it ran to its end, else the cause.
-struct BoutOutcome {
-  bool ok = false;
-  std::string cause;
-};
-std::string AnswerText(std::string_view id, const BoutOutcome& outcome);
-// The answer that a bout is taken and shown on pugnora.com's screen.
-std::string ScreenAnswerText(std::string_view id);
-
-// Writes the answer `text` in `folder` (empty or ending in '/') whole, as
-// the plugin writes its result files; a failure ends the bridge:
-// ProgramEnd.
-void WriteAnswer(WholeFileWriter& writer, const std::string& folder, std::string_view text);
 
 // The plugin folder as the platform takes it: empty for the current one,
 // else ending in '/'.
 std::string PluginFolder(std::string folder);
 
-// Takes the request waiting in `folder` (empty or ending in '/'), if any:
-// moved away from its name, read and removed. Nothing when there is none,
-// or when it was withdrawn before it could be taken. A request that is
-// there but cannot be moved or read ends the bridge: ProgramEnd.
-std::optional<std::string> TakeRequest(const std::string& folder);
+// Finds the request under its name or, written by DOSBox in another case,
+// among the folder's entries. The folder is listed only when it changed
+// since a listing found none, so that an idle bridge's looks cost the same
+// in a folder of any size.
+class RequestFinder {
+ public:
+  using Lister = std::function<std::vector<std::string>(const std::string& folder, const std::string& name)>;
+  // `list` gives the entries of a folder that match a name ignoring case.
+  explicit RequestFinder(Lister list);
+  RequestFinder();
+
+  // The path of the request in `folder`, or "" when there is none.
+  std::string Find(const std::string& folder);
+
+ private:
+  Lister list_;
+  std::optional<WallTime> listedUnchanged_;  // the folder's time when a listing found none
+};
 
 // The folder's card among its case variants (DOSBox can write CARD.CNF
 // beside a card.cnf it did not know of): with one there is nothing to do;
-// with several, the one written last is kept and the others removed, and
-// `note` says so; when none was written last, `refusal` says why.
+// with several regular files, the one written last is kept and the others
+// removed, and `note` says so. When none was written last, or one of them
+// is not a regular file (a folder, a link), `refusal` says why and nothing
+// is removed.
 struct CardChoice {
   std::string note;
   std::string refusal;
@@ -76,20 +60,44 @@ CardChoice ChooseCard(const std::string& folder);
 struct BridgeSide {
   // Waits a moment for the next look; false when the person quits.
   std::function<bool()> wait;
-  // Fights the bout in the folder, as a run started there would.
-  std::function<BoutOutcome()> fight;
+  // Fights the bout in the folder, as a run started there would, with the
+  // watch looking at each of its waits.
+  std::function<BoutOutcome(BoutWatch&)> fight;
   // Tells what the bridge did, one line.
   std::function<void(const std::string&)> say;
+  // Whether the bridge was asked to stop (a signal).
+  std::function<bool()> stopping = [] { return false; };
   // Whether the bouts are shown on pugnora.com's screen.
   bool dosScreen = false;
 };
 
-// Serves requests in `folder` one after the other until `side.wait`
-// returns false. Failures to write an answer end it: ProgramEnd.
-void RunBridge(const std::string& folder, const BridgeSide& side);
+// The bridge's looks into its folder, one after the other.
+class RequestServer {
+ public:
+  RequestServer(std::string folder, const BridgeSide& side, RequestFinder finder = {})
+      : folder_(std::move(folder)), side_(side), finder_(std::move(finder)) {}
 
-// One look: the waiting request served, if there is one. False when there
-// was none.
-bool ServeNextRequest(const std::string& folder, const BridgeSide& side);
+  // One look: the request waiting served, if there is one, and its line as
+  // told; nothing when there was none. A request that a bridge that is gone
+  // had taken is served again when its pugnora.com still waits, and answered
+  // as failed when not. A folder that is gone or cannot be used, and an
+  // answer that cannot be written, end the bridge: ProgramEnd.
+  std::optional<std::string> ServeNext();
+
+ private:
+  struct Taken;
+  std::optional<Taken> Take(HeldFile& held);
+  std::string Serve(const Taken& taken);
+  BoutOutcome Fight(const Request& request, bool again, BoutWatch& watch);
+
+  std::string folder_;
+  const BridgeSide& side_;
+  RequestFinder finder_;
+};
+
+// Serves requests in `folder` one after the other until `side.wait` returns
+// false or the bridge is asked to stop, keeping the line told of each bout
+// served in `served`, in order.
+void RunBridge(const std::string& folder, const BridgeSide& side, std::vector<std::string>& served);
 
 }  // namespace pugnora

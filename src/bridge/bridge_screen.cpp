@@ -21,9 +21,26 @@ void WriteRow(TextScreen& screen, int row, const std::string& text) {
 
 }  // namespace
 
+// A line longer than a row goes on in the next, after a blank where it
+// has one.
 void BridgeScreen::Tell(const std::string& line) {
-  told_.push_back(line);
-  if (told_.size() > kToldKept) told_.pop_front();
+  constexpr std::size_t kRowWidth = kColumns - 1;
+  std::string_view rest = line;
+  std::string_view indent;
+  while (!rest.empty()) {
+    std::size_t cut = rest.size();
+    if (indent.size() + rest.size() > kRowWidth) {
+      cut = kRowWidth - indent.size();
+      if (const std::size_t blank = rest.substr(0, cut + 1).rfind(' '); blank != std::string_view::npos && blank > 0) {
+        cut = blank;
+      }
+    }
+    told_.push_back(std::string(indent) + std::string(rest.substr(0, cut)));
+    if (told_.size() > kToldKept) told_.pop_front();
+    rest.remove_prefix(cut);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    indent = "  ";
+  }
 }
 
 void BridgeScreen::Draw(TextScreen& screen) const {

@@ -14,7 +14,7 @@ class BridgeScreen {
   // `folder` as the person knows it, in the PC character set.
   explicit BridgeScreen(std::string folder) : folder_(std::move(folder)) {}
 
-  // Keeps `line` among the last lines told.
+  // Keeps `line` among the last lines told, on as many rows as it takes.
   void Tell(const std::string& line);
   // What the bout under way does now, in place of the last such line; ""
   // once it is over.

@@ -1,12 +1,10 @@
 #include "bridge/dos_screen.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "os/folder_entries.h"
 #include "os/read_whole_file.h"
 
 namespace pugnora {
@@ -68,18 +66,15 @@ std::vector<std::string> KeysOf(std::string_view bytes) {
 }
 
 std::string RemoveScreenExchange(const std::string& folder) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) return FailureText(folder.empty() ? "." : folder, errno);
-  std::string cause;
-  while (const dirent* entry = ::readdir(dir)) {
-    const char* name = entry->d_name;
-    const bool ours = IsKeyFileName(name) || std::strcmp(name, kFrameFile) == 0 || std::strcmp(name, kNewFrameFile) == 0;
-    if (ours && ::unlink((folder + name).c_str()) != 0 && errno != ENOENT && cause.empty()) {
-      cause = FailureText(name, errno);
+  std::vector<std::string> names;
+  if (const int error = ListFolder(folder, names); error != 0) return FailureText(folder.empty() ? "." : folder, error);
+  for (const std::string& name : names) {
+    const bool ours = IsKeyFileName(name.c_str()) || name == kFrameFile || name == kNewFrameFile;
+    if (const int error = ours ? RemoveEntry(folder + name) : 0; error != 0 && error != ENOENT) {
+      return FailureText(name, error);
     }
   }
-  ::closedir(dir);
-  return cause;
+  return "";
 }
 
 std::string FrameWriter::Show(const TextScreen& screen) {
@@ -100,11 +95,12 @@ std::string FrameWriter::Show(const TextScreen& screen) {
 std::string KeyReader::Next(std::string& cause) {
   if (keys_.empty()) {
     // Every file that has come, in order: two can arrive between looks.
+    // Each is read where it lies: a link planted under its name is not.
     for (;;) {
       const std::string path = folder_ + KeyFileName(sequence_);
-      if (::access(path.c_str(), F_OK) != 0) break;
-      const FileRead bytes = ReadWholeFile(path, kKeyFileBound);
-      ::unlink(path.c_str());
+      if (KindOf(path) == EntryKind::None) break;
+      const FileRead bytes = ReadWholeFile(path, kKeyFileBound, Links::Refused);
+      RemoveEntry(path);
       ++sequence_;
       if (!bytes) {
         cause = bytes.cause;

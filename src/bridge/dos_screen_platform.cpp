@@ -20,7 +20,8 @@ void DosScreenPlatform::ShowFrame() {
 
 void DosScreenPlatform::Pause(float steps) {
   ShowFrame();
-  std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(PauseMicroseconds(steps))));
+  WatchedPause(watch_, PauseMicroseconds(steps),
+               [](long microseconds) { std::this_thread::sleep_for(std::chrono::microseconds(microseconds)); });
 }
 
 std::string DosScreenPlatform::NextKey() {
@@ -32,14 +33,14 @@ std::string DosScreenPlatform::NextKey() {
 
 std::string DosScreenPlatform::PollKeyboard() {
   ShowFrame();
+  watch_.Look();
   return NextKey();
 }
 
 std::string DosScreenPlatform::WaitForKeyboard() {
   ShowFrame();
   tell_("waits for a key there");
-  std::string key;
-  while ((key = NextKey()).empty()) std::this_thread::sleep_for(kKeyLook);
+  std::string key = WatchedWait(watch_, [this] { return NextKey(); }, [] { std::this_thread::sleep_for(kKeyLook); });
   tell_("goes on");
   return key;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The run whose screen and keyboard are pugnora.com's in the host's window:
 // every screen the bout draws goes there as a frame, the keys typed there
-// are the bout's, and the pauses are this side's own.
+// are the bout's, and the pauses are this side's own, the bridge's watch
+// looking between their steps.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "bridge/dos_screen.h"
+#include "bridge/sign_of_life.h"
 #include "os/file_platform.h"
 #include "util/random_source.h"
 
@@ -17,8 +19,14 @@ namespace pugnora {
 class DosScreenPlatform : public FilePlatform {
  public:
   // `tell` hears what the bout waits for, for the bridge's own terminal.
-  DosScreenPlatform(std::uint64_t seed, std::string folder, std::function<void(std::string_view)> tell)
-      : FilePlatform(true, folder), frames_(folder), keys_(folder), tell_(std::move(tell)), random_(seed) {
+  DosScreenPlatform(std::uint64_t seed, std::string folder, std::function<void(std::string_view)> tell,
+                    BoutWatch& watch)
+      : FilePlatform(true, folder),
+        frames_(folder),
+        keys_(folder),
+        tell_(std::move(tell)),
+        watch_(watch),
+        random_(seed) {
     generator = &random_;
   }
 
@@ -36,6 +44,7 @@ class DosScreenPlatform : public FilePlatform {
   FrameWriter frames_;
   KeyReader keys_;
   std::function<void(std::string_view)> tell_;
+  BoutWatch& watch_;
   RandomGenerator random_;
 };
 

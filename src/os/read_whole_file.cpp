@@ -37,24 +37,38 @@ std::string Refusal(const struct stat& st, FileBound bound) {
 
 }  // namespace
 
-FileRead ReadWholeFile(const std::string& path, FileBound bound) {
+int ReadingFlags(Links links) {
+  return O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refused ? O_NOFOLLOW : 0);
+}
+
+// O_NOFOLLOW refuses a link with ELOOP, whose own text names a loop.
+std::string OpeningRefusal(int error, Links links) {
+  return error == ELOOP && links == Links::Refused ? "a symbolic link, not read through" : Reason(error);
+}
+
+FileRead ReadWholeFile(const std::string& path, FileBound bound, Links links) {
+  const Descriptor file(::open(path.c_str(), ReadingFlags(links)));
+  if (file.Get() < 0) return FileRead::Refused(path + ": " + OpeningRefusal(errno, links));
+  return ReadOpenFile(file.Get(), path, bound);
+}
+
+FileRead ReadOpenFile(int fd, const std::string& path, FileBound bound) {
   const auto refused = [&](const std::string& why) { return FileRead::Refused(path + ": " + why); };
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.Get() < 0) return refused(Reason(errno));
   struct stat st {};
-  if (::fstat(file.Get(), &st) != 0) return refused(Reason(errno));
+  if (::fstat(fd, &st) != 0) return refused(Reason(errno));
   if (const std::string why = Refusal(st, bound); !why.empty()) return refused(why);
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   // A file that grows while it is read is still held to the bound.
   char chunk[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+  for (off_t offset = 0;;) {
+    const ssize_t n = ::pread(fd, chunk, sizeof chunk, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return refused(Reason(errno));
     if (n == 0) break;
     if (bytes.size() + static_cast<std::size_t>(n) > bound.bytes) return refused(TooLarge(bound));
     bytes.append(chunk, static_cast<std::size_t>(n));
+    offset += n;
   }
   return bytes;
 }

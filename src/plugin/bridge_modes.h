@@ -1,10 +1,13 @@
 #pragma once
 // The two sides of the bridge: on the terminal, which shows what the bridge
-// waits for and fights each bout there or on pugnora.com's screen; and
-// without one, for tests, the bouts' transcripts on standard output and
-// what the bridge does on standard error.
+// waits for and fights each bout there or on pugnora.com's screen, and when
+// it ends tells the bouts it served; and without one, for tests, the bouts'
+// transcripts on standard output and what the bridge does on standard
+// error. A signal that asks the program to stop is held back until the
+// bout under way is answered.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "plugin/plugin_command_line.h"
 #include "plugin/plugin_console.h"
@@ -12,24 +15,38 @@
 namespace pugnora {
 
 // Where the bridge serves: its folder as the platform takes it (empty for
-// the current one, else ending in '/'), and as the person knows it.
+// the current one, else ending in '/'), and as the person knows it, in the
+// PC character set.
 struct BridgePlace {
   std::string folder;
   std::string shown;
 };
 
+// How a side of the bridge waits and stops: `wait` waits for the next look
+// for a request, false when the bridge is to end; `stopping`, whether it
+// was asked to stop.
+struct BridgeTimes {
+  std::function<bool()> wait;
+  std::function<bool()> stopping;
+};
+
 // --bridge [FOLDER]: a FOLDER that is not a folder is a bad command line,
 // refused before the terminal is touched; otherwise the bridge serves there
 // on the terminal until the person quits, or with --transcript without one
-// until the program is stopped. The status.
+// until the program is stopped. The status; stopped by a signal, the
+// program ends as the signal ends it once the bout under way is answered.
 int Bridge(const PluginCommandLine& c, const PluginConsole& console);
 
-// The side on the terminal, in `place`.
-int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console);
+// The side on the terminal, in `place`; `stopping` as above.
+int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,
+                     const std::function<bool()>& stopping);
 
-// The side without a terminal, in `place`; `wait` waits for the next look
-// for a request, false when the bridge is to end. Standard output is ended.
+// The side without a terminal, in `place`. Standard output is ended.
 int BridgeWithoutTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,
-                          const std::function<bool()>& wait);
+                          const BridgeTimes& times);
+
+// What the terminal side prints when it ends: the bouts it served, a line
+// each, after a line that counts them (in the PC character set).
+std::vector<std::string> ServedLines(const std::vector<std::string>& served);
 
 }  // namespace pugnora

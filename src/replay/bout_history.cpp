@@ -7,6 +7,7 @@
 #include <set>
 
 #include "os/file_platform.h"
+#include "os/folder_entries.h"
 #include "os/paths.h"
 #include "os/time_of_day.h"
 #include "replay/replay_run.h"

@@ -81,8 +81,10 @@ void FindTitle(std::string& start, std::string& end) {
     start = WithoutPadding(tiparm(toStatus, 0));
     end = WithoutPadding(fromStatus);
   } else if (tigetflag("XT") > 0) {
-    start = "\x1b]2;";
-    end = "\x07";
+    // Assigned rather than copied from literals, which GCC 12 at -O3
+    // misreads as overlapping copies.
+    start.assign("\x1b]2;", 4);
+    end.assign(1, '\x07');
   }
 }
 
@@ -366,7 +368,10 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
   if (key == 127) return "\b";
   // Only the size notice takes q and Escape so; the bout takes them as any
   // other key.
-  if (tooSmall_ && (key == L'q' || key == 0x1b)) EndAsInterrupted();
+  if (tooSmall_ && (key == L'q' || key == 0x1b)) {
+    if (quitAtSizeNotice_) quitAtSizeNotice_();
+    EndAsInterrupted();
+  }
   return Utf8Of(static_cast<char32_t>(key));
 }
 

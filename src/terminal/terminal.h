@@ -10,9 +10,11 @@
 // terminal (and its title) and clears the program's screen from it.
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/screen_view.h"
 #include "platform/text_screen.h"
@@ -44,6 +46,10 @@ class Terminal {
   void Sleep(const TextScreen& screen, long microseconds);
   // Clears the terminal and gives it back as it was found; safe to call twice.
   void Restore();
+  // What q or Escape at the notice that the terminal is too small does in
+  // place of ending the program as Ctrl+C does (none: that end), for a
+  // caller that ends only its own work there: it throws.
+  void SetQuitAtSizeNotice(std::function<void()> quit) { quitAtSizeNotice_ = std::move(quit); }
 
  private:
   enum class Palette { Bright, Bold, Mono };
@@ -83,6 +89,7 @@ class Terminal {
   std::string shownTitle_;
   // Keys typed during a pause, handed out by the next polls in order.
   std::deque<std::string> typedAhead_;
+  std::function<void()> quitAtSizeNotice_;
 };
 
 }  // namespace pugnora

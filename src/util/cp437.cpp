@@ -1,6 +1,8 @@
 #include "util/cp437.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace pugnora {
 
@@ -63,6 +65,46 @@ void AppendCp437AsUtf8(std::string& out, std::string_view bytes) {
       out += Utf8Of(Cp437ToUnicode(byte));
     }
   }
+}
+
+namespace {
+
+// The character that starts `text`, and how many bytes it takes; nothing
+// when they are no UTF-8 (cut short, overlong, or beyond Unicode).
+std::optional<std::pair<char32_t, std::size_t>> FirstCharacter(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || length > 4 || text.size() < length || lead >= 0xF8) return std::nullopt;
+  constexpr char32_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t c = lead & kLeadBits[length];
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < kSmallest[length] || c > 0x10FFFF) return std::nullopt;
+  return std::pair{c, length};
+}
+
+char ByteOf(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  for (int byte = 128; byte < 256; ++byte) {
+    if (Cp437ToUnicode(static_cast<std::uint8_t>(byte)) == c) return static_cast<char>(byte);
+  }
+  return '?';
+}
+
+}  // namespace
+
+std::string Utf8AsCp437(std::string_view text) {
+  std::string bytes;
+  while (!text.empty()) {
+    const auto first = FirstCharacter(text);
+    bytes += first ? ByteOf(first->first) : '?';
+    text.remove_prefix(first ? first->second : 1);
+  }
+  return bytes;
 }
 
 }  // namespace pugnora

@@ -15,5 +15,10 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 std::string Utf8Of(char32_t glyph);
 // Appends the glyphs of code page 437 `bytes` to `out` in UTF-8.
 void AppendCp437AsUtf8(std::string& out, std::string_view bytes);
+// A person's own UTF-8 text (a path typed at the shell) as the PC screen
+// shows it: each character as its code page 437 byte, ASCII and control
+// characters as themselves (shown as their glyphs), '?' for a character the
+// code page lacks and for each byte that is not UTF-8.
+std::string Utf8AsCp437(std::string_view text);
 
 }  // namespace pugnora

@@ -17,4 +17,10 @@ std::string ShownText(std::string_view bytes, bool utf8);
 // them where `text` goes on: a value of any length named in a message.
 std::string ShownStart(std::string_view text, std::size_t most, std::string (*show)(std::string_view));
 
+// `bytes` as one line of at most `most` bytes for the PC's own screen,
+// which prints code page 437: printable ASCII and the glyphs from 128 up
+// as they are, every control byte as \xHH, so that none reaches DOS's
+// console driver as a command; "..." ends a line cut short.
+std::string PcScreenLine(std::string_view bytes, std::size_t most);
+
 }  // namespace pugnora

@@ -124,6 +124,19 @@ TEST_F(DosScreenFolder, AKeyFileThatCannotBeReadSaysWhyAndTheNextOneIsStillTaken
   EXPECT_EQ(AllKeys(reader), std::vector<std::string>{"q"});
 }
 
+// A link planted as a key file would make the bout read any file the
+// bridge's user may read, its bytes as keys: it is not read through.
+TEST_F(DosScreenFolder, AKeyFilePlantedAsALinkIsNotReadThrough) {
+  WriteBytes(host.Root() / "secret", "xfffo");
+  fs::create_symlink(host.Root() / "secret", Path("PUGK0000.KEY"));
+  KeyReader reader(Folder());
+  std::string cause;
+  EXPECT_EQ(reader.Next(cause), "");
+  EXPECT_EQ(cause, Folder() + "PUGK0000.KEY: a symbolic link, not read through");
+  EXPECT_EQ(Names(), std::vector<std::string>{"card.cnf"});
+  EXPECT_EQ(ReadBytes(host.Root() / "secret"), "xfffo");
+}
+
 TEST_F(DosScreenFolder, RemovesTheExchangeOfAStoppedStubAndNothingElse) {
   for (const char* name : {"PUGNORA.SCR", "PUGNORA.SCN", "PUGK0000.KEY", "PUGK01AF.KEY", "PUGK01.KEY", "PUGNORA.REQ"}) {
     WriteBytes(Path(name), "x");

@@ -127,14 +127,14 @@ expect_bout B1 0 a
 expect_bout B2 0 b
 expect_bout B3 0 a
 expect_bout B4 1 b
-grep -q 'pugnora: the bout failed: .*plgcvrs' "$DRIVE/out/B4.TXT" ||
+grep -A1 'pugnora: the bout failed:' "$DRIVE/out/B4.TXT" | grep -q 'plgcvrs' ||
   fail "the failed bout did not give its cause on the DOS screen: $(cat "$DRIVE/out/B4.TXT")"
 expect_bout B5 0 b
 expect_bout B6 0 a
 grep -q 'took CARD.CNF, the card written last, and removed the older card.cnf' "$WORK/bridge.err" ||
   fail "the bridge did not say which card it took"
-grep -q 'bout is fought in the pugnora window; Esc gives up' "$DRIVE/out/B1.TXT" ||
-  fail "pugnora.com did not say where the bout is fought: $(cat "$DRIVE/out/B1.TXT")"
+grep -q 'waiting for the bridge, pugnora --bridge; Esc gives up' "$DRIVE/out/B1.TXT" ||
+  fail "pugnora.com did not say what it waits for: $(cat "$DRIVE/out/B1.TXT")"
 [ "$(grep -c 'results complete' "$WORK/bridge.err")" = 5 ] || fail "the bridge did not complete five bouts"
 expect_no_exchange_files
 
@@ -173,14 +173,14 @@ expect_no_exchange_files
   end=$((SECONDS + WAIT_SECONDS))
   until [ -f "$PLUGIN/PUGNORA.REQ" ] || ((SECONDS > end)); do sleep 0.05; done
   rm -f "$PLUGIN/PUGNORA.REQ"
-  printf 'pugnora-bridge 3\r\nbout 00000000 ok\r\n' > "$WORK/answer"
+  printf 'pugnora-bridge 2\r\nbout 00000000 ok\r\n' > "$WORK/answer"
   mv "$WORK/answer" "$PLUGIN/PUGNORA.ANS"
 ) &
 other_bridge=$!
 run_dosbox
 wait "$other_bridge"
 expect_bout V1 1 a
-grep -q 'the bridge answered in another format: pugnora-bridge 3' "$DRIVE/out/V1.TXT" ||
+grep -q 'the bridge answered in another format: pugnora-bridge 2' "$DRIVE/out/V1.TXT" ||
   fail "an answer of another format was not refused: $(cat "$DRIVE/out/V1.TXT")"
 expect_no_exchange_files
 echo "PASS bridge in DOSBox"

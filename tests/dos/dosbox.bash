@@ -40,6 +40,56 @@ run_dosbox() {
   rm -f "$DRIVE/out/DONE.TXT"
 }
 
+# The host's stand-in installation on DRIVE (in WORK, with EXAMPLES and
+# PUGNORA): its data in DRIVE/zeb/data, the plugin folder PLUGIN holding
+# DOS_DIR's pugnora.com as PUGNORA.EXE, the sample card as DRIVE/A.CNF; and
+# WORK/direct/plugin, a direct run on the same card with seed 1.
+#   lay_out_drive DOS_DIR
+lay_out_drive() {
+  DRIVE=$WORK/drive
+  PLUGIN=$DRIVE/zeb/plugin
+  mkdir -p "$PLUGIN" "$DRIVE/out" "$WORK/home" "$WORK/direct/plugin"
+  cp -r "$EXAMPLES/data" "$DRIVE/zeb/data"
+  cp -r "$EXAMPLES/data" "$WORK/direct/data"
+  cp "$1/pugnora.com" "$PLUGIN/PUGNORA.EXE"
+  cp "$EXAMPLES/plugin/card.cnf" "$DRIVE/A.CNF"
+  cp "$EXAMPLES/plugin/card.cnf" "$WORK/direct/plugin/card.cnf"
+  (cd "$WORK/direct/plugin" && "$PUGNORA" --transcript --seed 1 > /dev/null < /dev/null) || fail "the direct run failed"
+}
+
+# DRIVE/HOST.BAT for bout NAME: the typist with SCRIPT when there is one,
+# the sample card written as CARD.CNF unless CARD is nocard, pugnora.com
+# with its words in OUT\NAME.TXT and its last frame in OUT\NAME.SCR, its
+# errorlevel in OUT\NAME.RC, and the host's copies of the result files as
+# OUT\NAME.RES, .WIN and .INJ; OUT\DONE.TXT at its end.
+#   host_batch NAME [SCRIPT [CARD]]
+host_batch() {
+  local name=$1 script=${2:-} card=${3:-}
+  {
+    echo '@echo off'
+    [ -z "$script" ] || echo "\\KEYTYPER.COM $script"
+    echo 'cd \ZEB\PLUGIN'
+    [ "$card" = nocard ] || echo 'copy \A.CNF CARD.CNF > NUL'
+    echo "PUGNORA.EXE /S \\OUT\\$name.SCR > \\OUT\\$name.TXT"
+    echo 'if errorlevel 1 goto failed'
+    echo "echo 0 > \\OUT\\$name.RC"
+    echo 'goto end'
+    echo ':failed'
+    echo "echo 1 > \\OUT\\$name.RC"
+    echo ':end'
+    for kind in RES WIN INJ; do echo "copy PLUGIN.$kind \\OUT\\$name.$kind > NUL"; done
+    echo 'echo done > \OUT\DONE.TXT'
+  } | sed 's/$/\r/' > "$DRIVE/HOST.BAT"
+}
+
+# DOSBox started in the background on HOST.BAT, as run_dosbox runs it, for
+# a test that stops it midway: its process is DOSBOX_PID.
+start_dosbox() {
+  write_dosbox_conf
+  HOME=$WORK/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy dosbox -conf "$WORK/dosbox.conf" > "$WORK/dosbox.log" 2>&1 &
+  DOSBOX_PID=$!
+}
+
 # WORK/dosbox.conf: DRIVE mounted as C:, HOST.BAT called, then DOSBox exits.
 write_dosbox_conf() {
   cat > "$WORK/dosbox.conf" << CONF

@@ -2,10 +2,12 @@
 ; stays resident and types the keys of its command line into the BIOS
 ; keyboard buffer (int 16h 05h) from the timer tick, while later programs
 ; run. Each "_" waits a second before the keys after it; the keys between
-; two waits are typed at one tick. A "*" echoes the screen from then on:
-; the character of its top left cell is typed whenever it changed since
-; the tick before (the benchmark's typist).
+; two waits are typed at one tick. "~" types Esc; "!" is Ctrl+Break, whose
+; interrupt (1Bh) the BIOS calls when it is pressed. A "*" echoes the
+; screen from then on: the character of its top left cell is typed
+; whenever it changed since the tick before (the benchmark's typist).
 ;   KEYTYPER ___xf_____y
+;   KEYTYPER _____~
 ;   KEYTYPER *
         bits 16
         org 100h
@@ -43,9 +45,18 @@ tick:
         je .wait
         cmp cl, '*'
         je .start_echo
+        cmp cl, '!'
+        je .break
         xor ch, ch
+        cmp cl, '~'
+        jne .type_it
+        mov cx, 011Bh           ; scan code 1, character Esc
+.type_it:
         mov ah, 05h
         int 16h
+        jmp .key
+.break:
+        int 1Bh
         jmp .key
 .wait:
         mov word [countdown], TICKS_PER_SECOND

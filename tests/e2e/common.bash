@@ -159,6 +159,22 @@ expect_terminal_restored() {
 # still for longer is waiting for a key.
 STILL_SECONDS=2.5
 
+# Plays the demo's bout in the pane until its shell line demo-status=N:
+# a space after the tale of the tape, fast mode from the introduction on,
+# then x at every wait that fast mode keeps. The command line itself names
+# demo-status too, but not with a number.
+play_demo_to_its_end() {
+  wait_for "Tale Of The Tape" || fail "no tale of the tape"
+  tm send-keys -t e2e Space
+  wait_for "LET'S GET IT ON!" || fail "no introduction"
+  tm send-keys -t e2e f
+  until demo_ended; do
+    wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
+    demo_ended || tm send-keys -t e2e x
+  done
+}
+demo_ended() { screen_text | grep -qE '^demo-status=[0-9]+$'; }
+
 # Plays a bout from its start to the closing wait after the result: fast
 # mode from the introduction on when PACE is fast, "o" at the offer of an
 # overtime round and "x" at every other wait. Keeps the tale of the tape in

@@ -13,17 +13,7 @@ tm send-keys -t e2e -l "cd '$WORK' && bash '$DEMO_BOUT' ./pugnora zeb; echo demo
 tm send-keys -t e2e Enter
 wait_for "Press Enter to start the bout." || fail "the demo did not start"
 tm send-keys -t e2e Enter
-wait_for "Tale Of The Tape" || fail "no tale of the tape"
-tm send-keys -t e2e Space
-wait_for "LET'S GET IT ON!" || fail "no introduction"
-tm send-keys -t e2e f
-# Fast mode stops only at an announcement and at the closing wait. The
-# command line shown above names demo-status too, but not with a number.
-demo_ended() { screen_text | grep -qE '^demo-status=[0-9]+$'; }
-until demo_ended; do
-  wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
-  demo_ended || tm send-keys -t e2e x
-done
+play_demo_to_its_end
 
 # The whole pane, wrapped lines joined.
 said=$(tm capture-pane -p -J -S - -t e2e)

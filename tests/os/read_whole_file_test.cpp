@@ -70,6 +70,33 @@ TEST(FileRead, EachKindOfNameIsReadOrRefusedWithItsCause) {
   }
 }
 
+// A file that another program hands over in a shared folder is read where
+// it lies: a link under its name is refused, whatever it points to.
+TEST(FileRead, AFileRefusingLinksIsReadOnlyWhereItLies) {
+  HostFolder folder;
+  const fs::path root = folder.Root();
+  WriteBytes(root / "ten", "0123456789");
+  fs::create_symlink(root / "ten", root / "to-ten");
+  fs::create_symlink(root / "nothing", root / "dangling");
+  ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    std::string why;  // empty when it is read
+  } cases[] = {
+      {"ten", ""},
+      {"to-ten", "a symbolic link, not read through"},
+      {"dangling", "a symbolic link, not read through"},
+      {"fifo", "not a regular file"},
+      {"nothing", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = (root / c.name).string();
+    const FileRead read = ReadWholeFile(path, kTenBytes, Links::Refused);
+    EXPECT_EQ(read.has_value(), c.why.empty()) << c.name;
+    EXPECT_EQ(read.cause, c.why.empty() ? "" : path + ": " + c.why) << c.name;
+  }
+}
+
 TEST(FileRead, ADeviceIsRefusedAsItIsNamed) {
   const FileRead read = ReadWholeFile("/dev/zero", kHostFileBound);
   EXPECT_FALSE(read.has_value());

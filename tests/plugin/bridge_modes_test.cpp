@@ -65,10 +65,12 @@ class BridgeWithoutTerminalTest : public ::testing::Test {
     std::vector<std::string> all = {"--bridge", host.Plugin().string(), "--transcript"};
     all.insert(all.end(), args.begin(), args.end());
     return BridgeWithoutTerminal(Read(all), {host.Plugin().string() + "/", "/the/plugin\x1b[2J"}, console.Console(),
-                                 [] { return false; });
+                                 {[] { return false; }, [] { return false; }});
   }
+  // A request of a pugnora.com that lives.
   void Request(const std::string& id) {
-    WriteBytes(host.Plugin() / kRequestFile, "pugnora-bridge 2\r\nrequest " + id + "\r\n");
+    WriteBytes(host.Plugin() / kStubLifeFile, StubSignText(id, 1));
+    WriteBytes(host.Plugin() / kRequestFile, "pugnora-bridge 3\r\nrequest " + id + "\r\n");
   }
   std::string Answer() const { return ReadBytes(host.Plugin() / kAnswerFile); }
 
@@ -80,13 +82,16 @@ TEST_F(BridgeWithoutTerminalTest, ARequestIsFoughtInTheFolderAndAnswered) {
   const FoughtFolder direct;
   Request("0000ABCD");
   EXPECT_EQ(Serve({"--seed", "3"}), 0);
-  EXPECT_EQ(Answer(), "pugnora-bridge 2\r\nbout 0000ABCD ok\r\n");
+  EXPECT_EQ(Answer(), "pugnora-bridge 3\r\nbout 0000ABCD ok\r\n");
   EXPECT_EQ(console.out.str(), direct.Transcript());
   EXPECT_EQ(ReadBytes(host.Plugin() / "pugnora.txt"), direct.Transcript());
+  // The bout's line names the fighters and the result: plugin.res's first.
+  const std::string result = ReadBytes(direct.Plugin() / "plugin.res");
   EXPECT_EQ(console.err.str(),
             "pugnora: bridge: waiting for ZEB in /the/plugin\u2190[2J\n"
             "pugnora: bridge: bout 0000ABCD: taken, fought now\n"
-            "pugnora: bridge: bout 0000ABCD: results complete\n");
+            "pugnora: bridge: bout 0000ABCD: results complete: " +
+                result.substr(0, result.find('\r')) + "\n");
   EXPECT_EQ(console.outputEnds, 1);
   EXPECT_EQ(console.terminalRuns, 0);
 }
@@ -94,7 +99,7 @@ TEST_F(BridgeWithoutTerminalTest, ARequestIsFoughtInTheFolderAndAnswered) {
 TEST_F(BridgeWithoutTerminalTest, OnTheDosScreenTheBoutsFramesAreLeftForPugnoraCom) {
   Request("0000ABCE");
   EXPECT_EQ(Serve({"--dos-screen", "--seed", "3"}), 0);
-  EXPECT_EQ(Answer(), "pugnora-bridge 2\r\nbout 0000ABCE ok\r\n");
+  EXPECT_EQ(Answer(), "pugnora-bridge 3\r\nbout 0000ABCE ok\r\n");
   EXPECT_EQ(ReadBytes(host.Plugin() / kFrameFile).size(), kFrameBytes);
   EXPECT_NE(console.err.str().find("pugnora: bridge: bout 0000ABCE: taken, fought now in ZEB's window\n"),
             std::string::npos)
@@ -106,7 +111,7 @@ TEST_F(BridgeWithoutTerminalTest, AFailedBoutIsAnsweredWithItsCause) {
   Request("0000ABCF");
   EXPECT_EQ(Serve({}), 0);
   const std::string answer = Answer();
-  EXPECT_EQ(answer.rfind("pugnora-bridge 2\r\nbout 0000ABCF failed\r\n", 0), 0u) << answer;
+  EXPECT_EQ(answer.rfind("pugnora-bridge 3\r\nbout 0000ABCF failed\r\n", 0), 0u) << answer;
   EXPECT_NE(answer.find("card.cnf"), std::string::npos) << answer;
   EXPECT_NE(console.err.str().find("pugnora: bridge: bout 0000ABCF: failed: "), std::string::npos)
       << console.err.str();
@@ -121,6 +126,7 @@ TEST_F(BridgeWithoutTerminalTest, AnAnswerThatCannotBeWrittenEndsIt) {
   EXPECT_EQ(Serve({}), 1);
   EXPECT_NE(console.err.str().find(kAnswerFile), std::string::npos) << console.err.str();
   EXPECT_EQ(console.outputEnds, 1);
+  EXPECT_FALSE(fs::exists(host.Plugin() / kTakenRequestFile)) << "no file of the bridge's own stays";
 }
 
 TEST_F(BridgeWithoutTerminalTest, StandardOutputThatFailsIsToldAtTheEnd) {
@@ -129,6 +135,18 @@ TEST_F(BridgeWithoutTerminalTest, StandardOutputThatFailsIsToldAtTheEnd) {
   EXPECT_EQ(console.err.str(),
             "pugnora: bridge: waiting for ZEB in /the/plugin\u2190[2J\n"
             "pugnora: standard output: No space left on device\n");
+}
+
+// What the bridge on the terminal prints when it ends, the host's bytes
+// still in the PC character set.
+TEST(BridgeServed, TellsEachBoutOnALine) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(ServedLines({}), Lines{"The bridge served no bout."});
+  EXPECT_EQ(ServedLines({"bout 00000001: results complete: Jos\x82 defeats Max on points."}),
+            (Lines{"The bridge served 1 bout:", "  bout 00000001: results complete: Jos\x82 defeats Max on points."}));
+  EXPECT_EQ(ServedLines({"bout 00000001: results complete", "bout 00000002: failed: the bridge was stopped"}),
+            (Lines{"The bridge served 2 bouts:", "  bout 00000001: results complete",
+                   "  bout 00000002: failed: the bridge was stopped"}));
 }
 
 }  // namespace

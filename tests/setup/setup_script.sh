@@ -62,7 +62,7 @@ export FAKE_UID FAKE_MISSING FAKE_REMOVED FAKE_APT_STATUS
 
 # Everything there: nothing installed, nothing asked, nothing said, for a
 # user as for root, in every profile.
-for profile in demo tests windows ci; do
+for profile in demo dosbox tests windows ci; do
   for FAKE_UID in 0 1000; do
     case_name="all installed, $profile, uid $FAKE_UID"
     FAKE_MISSING="" FAKE_REMOVED="" FAKE_APT_STATUS=0
@@ -95,6 +95,14 @@ FAKE_UID=0 FAKE_MISSING="libgtest-dev tmux" FAKE_REMOVED=""
 run_setup demo "${all_tools[@]}"
 expect_status 0
 expect_file log ""
+
+# The DOSBox demo's packages beyond the demo's, and not the tests'.
+case_name="the DOSBox demo"
+FAKE_UID=0 FAKE_MISSING="nasm dosbox tmux" FAKE_REMOVED=""
+run_setup dosbox "${all_tools[@]}"
+expect_status 0
+expect_one_line out "nasm dosbox" "DOSBox"
+grep -qF tmux "$WORK/out" && fail "installs a package of the tests"
 
 case_name="apt-get fails"
 FAKE_UID=0 FAKE_MISSING="cmake" FAKE_APT_STATUS=100

@@ -70,5 +70,27 @@ TEST(Cp437, Utf8OfEveryLength) {
   for (const auto& [glyph, utf8] : cases) EXPECT_EQ(Utf8Of(glyph), utf8);
 }
 
+// A folder's name as the person typed it, shown on the PC screen: what the
+// code page has comes back as the same glyph; the rest, and bytes that are
+// no UTF-8, become '?', never a byte the screen shows as something else.
+TEST(Cp437, Utf8TextOnThePcScreen) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/home/z\xC3\xA9" "bra", "/home/z\x82" "bra"},
+      {"\xE2\x95\x94\xE2\x95\x90", "\xC9\xCD"},
+      {"\x1b[2J\t", "\x1b[2J\t"},
+      {"\xE2\x82\xAC" "5", "?5"},
+      {"\xF0\x9F\x98\x80!", "?!"},
+      {"caf\xE9", "caf?"},
+      {"\xC3", "?"},
+      {"\xC0\xAF", "??"},
+      {"\xED\xA0\x80", "?"},
+      {"\xF8\x88\x80\x80\x80", "?????"},
+  };
+  for (const auto& [utf8, bytes] : cases) EXPECT_EQ(Utf8AsCp437(utf8), bytes) << utf8;
+  std::string shown;
+  AppendCp437AsUtf8(shown, Utf8AsCp437("/home/z\xC3\xA9" "bra \xE2\x95\x94"));
+  EXPECT_EQ(shown, "/home/z\xC3\xA9" "bra \xE2\x95\x94");
+}
+
 }  // namespace
 }  // namespace pugnora

@@ -41,5 +41,24 @@ TEST(ShownText, ALongValueIsShownByItsStart) {
   for (const auto& c : cases) EXPECT_EQ(ShownStart(c.text, 4, escaped), c.shown) << c.text;
 }
 
+// DOS prints the glyphs from 128 up itself; its console driver would run an
+// escape sequence. The bound is of what is printed.
+TEST(ShownText, OneLineOfThePcScreen) {
+  const struct {
+    std::string bytes;
+    std::string line;
+  } cases[] = {
+      {"", ""},
+      {"Z\x82" "bra \xC9\xCD\xBB", "Z\x82" "bra \xC9\xCD\xBB"},
+      {"\x1b[2J\x1b[5;5HX", "\\x1B[2J..."},
+      {"a\rb\x7f", "a\\x0Db\\x7F"},
+      {"0123456789", "0123456789"},
+      {"0123456789A", "0123456..."},
+      {"0123456\x01", "0123456..."},
+      {"abc\x01", "abc\\x01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PcScreenLine(c.bytes, 10), c.line) << c.bytes;
+}
+
 }  // namespace
 }  // namespace pugnora

@@ -1,0 +1,34 @@
+#pragma once
+// A file that one process at a time takes: opened where it lies, never
+// through a link, and held under an exclusive lock until it is let go,
+// which the kernel does however the process ends. Another process can then
+// tell a file that someone holds from one left by a process that is gone.
+#include <string>
+
+#include "platform/file_read.h"
+
+namespace pugnora {
+
+class HeldFile {
+ public:
+  HeldFile() = default;
+  ~HeldFile() { LetGo(); }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  // How taking a file went.
+  enum class Taken { Held, HeldElsewhere, Failed };
+  // Opens and locks the file at `path`, letting go of any held before; a
+  // cause names it `name`. On Failed it could not be opened, and `cause`
+  // says why (a link, the system's reason).
+  Taken Take(const std::string& path, const std::string& name, std::string& cause);
+  // The held file's bytes, refused as ReadWholeFile refuses them.
+  FileRead Read(FileBound bound) const;
+  void LetGo();
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
+
+}  // namespace pugnora
