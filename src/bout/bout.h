@@ -9,6 +9,7 @@
 // the platform's one failure path.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -171,11 +172,12 @@ struct Bout {
   float pauseLength = 1000;
   std::string lastKey;
 
-  // Names and word tables.
+  // Names and word tables; the favoured names and the words are views of
+  // the program's own texts.
   std::string refereeName;
-  std::string favoredNameA;
-  std::string favoredNameB;
-  std::array<std::string, 2> pronoun;
+  std::string_view favoredNameA;
+  std::string_view favoredNameB;
+  std::array<std::string_view, 2> pronoun;
   std::array<std::string_view, 11> numberWord;   // 1 to 10
   std::vector<std::string> roundOrdinal;         // 1 to the last round a card can reach
   std::array<std::string_view, 4> positionText;  // 1 to 3
@@ -216,24 +218,38 @@ inline float Floor(float x) {
   return t > x ? t - 1 : t;
 }
 
-// A whole number from 1 to n, each equally likely. Inline: the fight makes
-// about a thousand draws a bout.
-inline float Roll(Bout& b, float n) {
-  // The platform's own generator gives a fraction in [0, 1), so for an n of
-  // 1 to 2^24 the product lies in [0, n] and is truncated, which is its
-  // floor, without a check.
-  if (RandomGenerator* g = b.platform->generator; g != nullptr && n >= 1 && n <= 16777216.0f) {
-    const float r = static_cast<float>(static_cast<int>(g->Fraction() * n)) + 1;
-    return r > n ? n : r;
-  }
-  const float u = b.platform->RandomFraction();
+// Roll(n) of the fraction u: floor(u * n) + 1, and n where the product
+// rounds up to n.
+inline float RollOfFraction(float u, float n) {
   // u * n is never negative, so truncation is its floor.
   const float x = u * n;
   const float r = (x >= 0 && x < 16777216.0f ? static_cast<float>(static_cast<int>(x)) : Floor(x)) + 1;
   return r > n ? n : r;
 }
-// The generator's raw fraction in [0, 1).
-float RandomFraction(Bout& b);
+// The same of the fraction made of a generator's 24 bits, for an n of 1 to
+// 2^24. Both scalings by a power of two are exact, so the bits times
+// n / 2^24 is the very product the fraction times n is, with n / 2^24
+// worked out once where n is a constant. The product lies in [0, n] and is
+// truncated, which is its floor, without a check.
+inline float RollOfBits(std::uint32_t bits, float n) {
+  const float x = static_cast<float>(bits) * (n * RandomGenerator::kFractionScale);
+  const float r = static_cast<float>(static_cast<int>(x)) + 1;
+  return r > n ? n : r;
+}
+// A whole number from 1 to n, each equally likely. Inline: the fight makes
+// about a thousand draws a bout.
+inline float Roll(Bout& b, float n) {
+  if (RandomGenerator* g = b.platform->generator; g != nullptr && n >= 1 && n <= 16777216.0f) {
+    return RollOfBits(g->NextBits(), n);
+  }
+  return RollOfFraction(b.platform->RandomFraction(), n);
+}
+// The generator's raw fraction in [0, 1), from the platform's own
+// generator where it has one, as Roll takes its draws.
+inline float RandomFraction(Bout& b) {
+  if (RandomGenerator* g = b.platform->generator; g != nullptr) return g->Fraction();
+  return b.platform->RandomFraction();
+}
 float MaxOf(float a, float b);
 
 [[noreturn]] void Fail(Bout& b, const std::string& cause);
@@ -277,7 +293,7 @@ inline float& Knockdowns(Bout& b, float i, float r) {
 }
 const std::string& RoundOrdinal(Bout& b, float r);
 std::string_view NumberWord(Bout& b, float n);
-const std::string& PronounOf(Bout& b, float gender);
+std::string_view PronounOf(Bout& b, float gender);
 std::string_view PositionText(Bout& b, float position);
 
 // "first", "second", ... for any round from 1 to 9999.

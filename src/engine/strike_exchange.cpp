@@ -21,7 +21,7 @@ constexpr std::array<ActionLine, 3> kLandedLines = {{
 // The defender went down: the knockdown limit ends the fight at once,
 // otherwise the knockdown scores and the referee counts.
 void KnockedDown(Bout& b) {
-  PrintPlay(b, {FighterAt(b, DefenderOf(b)).name, " goes down!"});
+  PrintPlay(b, FighterAt(b, DefenderOf(b)).name, " goes down!");
   float& scored = Knockdowns(b, b.attacker, b.round);
   scored += 1;
   if (b.knockdownLimitOn == 1 && scored == b.knockdownLimit) {
@@ -54,7 +54,7 @@ void Landed(Bout& b, std::string_view move, float value) {
   const float extra = Roll(b, 3);
   const bool rocked = (damage > value + 7.75f && value >= 10) || (p < 5 && a < 4) || (favoredA && extra == 1);
   if (rocked) {
-    PrintPlay(b, {defender.name, " is rocked by the punch."});
+    PrintPlay(b, defender.name, " is rocked by the punch.");
     const float r = Roll(b, 100);
     if (r > PercentOf(b, DefenderOf(b)) - damage / 2 && r > 5) {
       KnockedDown(b);
@@ -83,11 +83,11 @@ void NotLanded(Bout& b, std::string_view move) {
   const float c = Roll(b, 10);
   const bool healthier = attacker.health > defender.health;
   if ((!healthier && a < 4) || (healthier && c < 3)) {
-    PrintPlay(b, {defender.name, " blocks ", move, " by ", attacker.name, "."});
+    PrintPlay(b, defender.name, " blocks ", move, " by ", attacker.name, ".");
     defender.health -= Roll(b, 3);
     attacker.health -= Roll(b, 3);
   } else {
-    PrintPlay(b, {attacker.name, " misses ", move, "."});
+    PrintPlay(b, attacker.name, " misses ", move, ".");
     attacker.health -= 1;
   }
   AdvanceClock(b);
@@ -103,7 +103,7 @@ void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_vie
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;
   const ActionLine& line = lines[static_cast<std::size_t>(CheckedIndex(b, Roll(b, 3), 1, 3, "line") - 1)];
   const std::string_view named(defender.data(), line.namesDefender ? defender.size() : 0);
-  PrintPlay(b, {attacker, line.verb, named, line.beforeMove, move, "."});
+  PrintPlay(b, attacker, line.verb, named, line.beforeMove, move, ".");
 }
 
 void StrikeExchange(Bout& b) {

@@ -25,13 +25,13 @@ void TakenDown(Bout& b, std::string_view move, float value) {
 void PartlyBlocked(Bout& b, std::string_view move) {
   const std::string& attacker = FighterAt(b, b.attacker).name;
   const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-  PrintPlay(b, {attacker, " executes ", move, ", but ", defender, " partially blocks it and both go down."});
+  PrintPlay(b, attacker, " executes ", move, ", but ", defender, " partially blocks it and both go down.");
   const float k = Roll(b, 30);
   if (k < 3) {
-    PrintPlay(b, {b.refereeName, " rules it a knockdown for ", attacker, "."});
+    PrintPlay(b, b.refereeName, " rules it a knockdown for ", attacker, ".");
     AddRoundPoints(b, b.attacker, 5);
   } else if (k > 28) {
-    PrintPlay(b, {b.refereeName, " rules it a knockdown for ", defender, "."});
+    PrintPlay(b, b.refereeName, " rules it a knockdown for ", defender, ".");
     AddRoundPoints(b, DefenderOf(b), 5);
   }
 }
@@ -48,10 +48,10 @@ void ResolveTakedown(Bout& b, std::string_view move, float value) {
   } else if (roll < takedownThreshold + 10) {
     PartlyBlocked(b, move);
   } else {
-    PrintPlay(b, {attacker.name, " tries ", move, ", but ", FighterAt(b, DefenderOf(b)).name, " blocks it."});
+    PrintPlay(b, attacker.name, " tries ", move, ", but ", FighterAt(b, DefenderOf(b)).name, " blocks it.");
   }
-  PrintPlay(b, {b.refereeName, " orders both to their feet."});
-  PrintPlay(b, {b.refereeName, " continues the fight."});
+  PrintPlay(b, b.refereeName, " orders both to their feet.");
+  PrintPlay(b, b.refereeName, " continues the fight.");
   b.clock += 6 - Roll(b, 3);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // Reads the keyboard without waiting; "f" switches to fast mode for good.
 void PollForFastMode(Bout& b) {
-  b.lastKey = b.platform->PollKey();
+  b.platform->PollKey(b.lastKey);
   if (b.lastKey == "f") b.fastMode = 1;
 }
 
@@ -25,11 +25,11 @@ void OpenRound(Bout& b) {
   FighterAt(b, 1).punchesLanded = 0;
   FighterAt(b, 2).punchesLanded = 0;
   TellRoundHeading(b);
-  PrintPlay(b, {"The bell rings."});
+  PrintPlay(b, "The bell rings.");
   DrawStatusBar(b);
   const float r = Roll(b, 5);
   if (r <= 3) {
-    PrintPlay(b, {FighterAt(b, 1).name, " and ", FighterAt(b, 2).name, " circle each other in the ring."});
+    PrintPlay(b, FighterAt(b, 1).name, " and ", FighterAt(b, 2).name, " circle each other in the ring.");
     b.attacker = Roll(b, 2);
   } else {
     b.attacker = r == 4 ? 1 : 2;
@@ -40,9 +40,9 @@ void OpenRound(Bout& b) {
 // a moment to recover.
 void Clinch(Bout& b) {
   Fighter& attacker = FighterAt(b, b.attacker);
-  PrintPlay(b, {attacker.name, " goes into a clinch."});
-  PrintPlay(b, {b.refereeName, " breaks it up."});
-  PrintPlay(b, {b.refereeName, " continues the fight."});
+  PrintPlay(b, attacker.name, " goes into a clinch.");
+  PrintPlay(b, b.refereeName, " breaks it up.");
+  PrintPlay(b, b.refereeName, " continues the fight.");
   attacker.health += Roll(b, 5);
 }
 
@@ -70,25 +70,26 @@ bool FightRound(Bout& b) {
 }
 
 void TellRoundStats(Bout& b) {
+  if (!b.platform->Told()) return;
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);
   constexpr std::string_view kHeading = "Fight Stats For Round";
   const std::string round = NumberText(b.round);
-  PrintPlay(b, {kHeading, round});
-  PrintPlay(b, {HorizontalLine(static_cast<int>(kHeading.size() + round.size()))});
-  PrintPlay(b, {"Punches Landed - ", f1.name, " - ", NumberText(f1.punchesLanded)});
-  PrintPlay(b, {"                 ", f2.name, " - ", NumberText(f2.punchesLanded)});
-  PrintPlay(b, {"Knockdowns - ", f1.name, " - ", NumberText(Knockdowns(b, 1, b.round))});
-  PrintPlay(b, {"             ", f2.name, " - ", NumberText(Knockdowns(b, 2, b.round))});
+  PrintPlay(b, kHeading, round);
+  PrintPlay(b, HorizontalLine(static_cast<int>(kHeading.size() + round.size())));
+  PrintPlay(b, "Punches Landed - ", f1.name, " - ", NumberText(f1.punchesLanded));
+  PrintPlay(b, "                 ", f2.name, " - ", NumberText(f2.punchesLanded));
+  PrintPlay(b, "Knockdowns - ", f1.name, " - ", NumberText(Knockdowns(b, 1, b.round)));
+  PrintPlay(b, "             ", f2.name, " - ", NumberText(Knockdowns(b, 2, b.round)));
 }
 
 void CloseRound(Bout& b) {
   // A bell that ended a count has already been told by the count.
-  if (b.bellDuringCount == 0) {
-    PrintPlay(b, {"The bell rings, signaling the end of round", NumberText(b.round), "."});
+  if (b.bellDuringCount == 0 && b.platform->Told()) {
+    PrintPlay(b, "The bell rings, signaling the end of round", NumberText(b.round), ".");
   }
   b.bellDuringCount = 0;
-  PrintPlay(b, {});
+  PrintPlay(b);
   TellRoundStats(b);
   AwardPunchesPoints(b);
   b.round += 1;

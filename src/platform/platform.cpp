@@ -10,6 +10,11 @@ void Platform::AttachLog(BoutLog* log) {
   waits_ = 0;
 }
 
+void Platform::AskKeyboard(std::string& key) {
+  key = PollKeyboard();
+  if (log_ != nullptr) log_->Took(KeyPoint::Poll, polls_, key);
+}
+
 void Platform::InstallFailureHandler(std::function<void()> handler) {
   failureHandler_ = std::move(handler);
 }

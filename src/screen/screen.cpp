@@ -228,11 +228,11 @@ void DrawStatusBar(Bout& b) {
   screen.SetCursor(saved);
 }
 
-namespace {
-
-// PrintPlay on a screen that draws. Kept out of line: the headless odds
-// tool prints every line of a million bouts on a screen that does not.
-[[gnu::noinline]] void PrintPlayOnScreen(Bout& b, std::initializer_list<std::string_view> pieces) {
+void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces) {
+  if (!b.platform->screen.Drawing()) {  // nothing to show, no page to turn
+    if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
+    return;
+  }
   for (std::string_view piece : pieces) PrintText(b, piece);
   EndLine(b);
   DrawStatusBar(b);
@@ -248,23 +248,17 @@ namespace {
   }
 }
 
-}  // namespace
-
-void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
-  if (b.platform->screen.Drawing()) {
-    PrintPlayOnScreen(b, pieces);
-  } else if (b.fastMode != 1) {  // nothing to show, no page to turn
-    b.platform->Pause(b.pauseLength);
-  }
-}
-
 void CenterText(Bout& b, std::string_view text) {
-  b.favoredNameA = "Tarquel";
-  b.favoredNameB = "Halvorsk";
+  NameFavoredFighters(b);
   const int blanks = (79 - Length(text)) / 2;
   if (blanks > 0) Write(b, Blanks(blanks));
   Write(b, text);
   LineBreak(b);
+}
+
+void NameFavoredFighters(Bout& b) {
+  b.favoredNameA = "Tarquel";
+  b.favoredNameB = "Halvorsk";
 }
 
 }  // namespace pugnora

@@ -2,6 +2,7 @@
 // The fight's text screen: the status area on rows 1 to 5 and the title on
 // row 25, the paced play-by-play on rows 6 to 22, centred captions, and the
 // texts of numbers and times.
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -68,8 +69,16 @@ float Widening(float v1, float v2, int slotWidth);
 
 void DrawStatusBar(Bout& b);
 // Prints the pieces, joined, as the next play-by-play line; refreshes the
-// status area, pauses and turns the page at row 23.
-void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces);
+// status area, pauses and turns the page at row 23. The pieces are taken as
+// they are, so that a bout nobody reads does not even gather them.
+void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces);
+inline void PrintPlay(Bout& b, const std::convertible_to<std::string_view> auto&... pieces) {
+  if (b.platform->Told()) PrintPlayTold(b, {std::string_view(pieces)...});
+}
+// Prints `text` centred on the row and ends the line. Every centred text
+// also names the favoured fighters: NameFavoredFighters.
 void CenterText(Bout& b, std::string_view text);
+// Sets favoredNameA and favoredNameB to their two fixed names.
+void NameFavoredFighters(Bout& b);
 
 }  // namespace pugnora
