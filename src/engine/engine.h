@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "bout/bout.h"
+#include "screen/screen.h"
 
 namespace pugnora {
 
@@ -20,8 +21,17 @@ struct ActionLine {
   bool namesDefender;
   std::string_view beforeMove;
 };
-// Roll(3) picks one of the three lines, which is printed for `move`.
-void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move);
+// Roll(3) picks one of the three lines, which is printed for `move`. The
+// line is looked up, not branched on: its roll favours none of the three.
+// A line without the defender gets an empty view of his name. Inline: a
+// line is told at every landed strike and takedown.
+inline void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move) {
+  const std::string& attacker = FighterAt(b, b.attacker).name;
+  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
+  const ActionLine& line = lines[static_cast<std::size_t>(CheckedIndex(b, Roll(b, 3), 1, 3, "line") - 1)];
+  const std::string_view named(defender.data(), line.namesDefender ? defender.size() : 0);
+  PrintPlay(b, attacker, line.verb, named, line.beforeMove, move, ".");
+}
 
 void StrikeExchange(Bout& b);
 // 1 when the defender was knocked out and the knockout stands, else 0.

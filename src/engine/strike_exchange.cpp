@@ -95,17 +95,6 @@ void NotLanded(Bout& b, std::string_view move) {
 
 }  // namespace
 
-// The line is looked up, not branched on: its roll favours none of the
-// three, and a line is told at every landed strike and takedown. A line
-// without the defender gets an empty view of his name.
-void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move) {
-  const std::string& attacker = FighterAt(b, b.attacker).name;
-  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-  const ActionLine& line = lines[static_cast<std::size_t>(CheckedIndex(b, Roll(b, 3), 1, 3, "line") - 1)];
-  const std::string_view named(defender.data(), line.namesDefender ? defender.size() : 0);
-  PrintPlay(b, attacker, line.verb, named, line.beforeMove, move, ".");
-}
-
 void StrikeExchange(Bout& b) {
   Fighter& attacker = FighterAt(b, b.attacker);
   const int slot = CheckedIndex(b, Roll(b, kSlots), 1, kSlots, "move slot");

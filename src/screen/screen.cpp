@@ -88,7 +88,9 @@ std::string ClockText(float t) {
 
 void Write(Bout& b, std::string_view text) { b.platform->screen.Write(text); }
 void LineBreak(Bout& b) { b.platform->screen.LineBreak(); }
-void Locate(Bout& b, float row, float col) { b.platform->screen.Locate(ScreenIndex(row), ScreenIndex(col)); }
+void Locate(Bout& b, float row, float col) {
+  if (TextScreen& screen = b.platform->screen; screen.Drawing()) screen.Locate(ScreenIndex(row), ScreenIndex(col));
+}
 void SetColor(Bout& b, int fg, int bg) { b.platform->screen.SetColor(fg, bg); }
 void ClearScreen(Bout& b) { b.platform->screen.Clear(); }
 
@@ -164,11 +166,9 @@ void DrawPointsSoFar(Bout& b, float w) {
   WriteCut(b, 3, c, " - " + PrintedForm(total2));
 }
 
-}  // namespace
-
-void DrawStatusBar(Bout& b) {
-  TextScreen& screen = b.platform->screen;
-  if (!screen.Drawing()) return;
+// The status area of DrawStatusBar, on a screen that draws. Out of line, so
+// that the many redraws asked of a screen that does not cost nothing.
+[[gnu::noinline]] void DrawStatusArea(Bout& b, TextScreen& screen) {
   const CursorState saved = screen.Cursor();
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);
@@ -226,6 +226,12 @@ void DrawStatusBar(Bout& b) {
 
   SetColor(b, kYellow, kBlue);
   screen.SetCursor(saved);
+}
+
+}  // namespace
+
+void DrawStatusBar(Bout& b) {
+  if (TextScreen& screen = b.platform->screen; screen.Drawing()) DrawStatusArea(b, screen);
 }
 
 void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces) {
