@@ -145,6 +145,9 @@ inline constexpr std::span<const FighterField> kCardFields = std::span(kFighterF
 // Copies `fields` of `from` to `to`.
 void CopyFields(std::span<const FighterField> fields, const Fighter& from, Fighter& to);
 
+// A per-round table, [round][fighter].
+using RoundTable = std::vector<std::array<float, 3>>;
+
 struct Bout {
   Platform* platform = nullptr;
 
@@ -190,8 +193,8 @@ struct Bout {
 
   // Per-round tables, [round][fighter]; sized from the card so that every
   // scheduled round and the overtime round fit.
-  std::vector<std::array<float, 3>> roundPoints;
-  std::vector<std::array<float, 3>> knockdowns;
+  RoundTable roundPoints;
+  RoundTable knockdowns;
 
   // The scorecard's totals, handed to the decision.
   std::array<float, 3> pointsTotal{};
@@ -230,11 +233,12 @@ inline float RollOfFraction(float u, float n) {
 // 2^24. Both scalings by a power of two are exact, so the bits times
 // n / 2^24 is the very product the fraction times n is, with n / 2^24
 // worked out once where n is a constant. The product lies in [0, n] and is
-// truncated, which is its floor, without a check.
+// truncated, which is its floor, without a check; neither it nor n is NaN,
+// so the smaller of the two is a single instruction.
 inline float RollOfBits(std::uint32_t bits, float n) {
   const float x = static_cast<float>(bits) * (n * RandomGenerator::kFractionScale);
   const float r = static_cast<float>(static_cast<int>(x)) + 1;
-  return r > n ? n : r;
+  return r < n ? r : n;
 }
 // A whole number from 1 to n, each equally likely. Inline: the fight makes
 // about a thousand draws a bout.
@@ -280,16 +284,18 @@ inline float PercentOf(Bout& b, float i) {
   const Fighter& f = FighterAt(b, i);
   return Floor(f.health / f.healthMax * 100);
 }
+// The row of round r of a per-round table of `b`, [fighter].
+inline std::array<float, 3>& RoundRow(Bout& b, RoundTable& table, float r) {
+  return table[static_cast<std::size_t>(CheckedIndex(b, r, 1, static_cast<int>(table.size()) - 1, "round"))];
+}
 // Table entries for fighter i in round r.
 inline float& RoundPoints(Bout& b, float i, float r) {
   const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
-  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.roundPoints.size()) - 1, "round");
-  return b.roundPoints[round][fighter];
+  return RoundRow(b, b.roundPoints, r)[static_cast<std::size_t>(fighter)];
 }
 inline float& Knockdowns(Bout& b, float i, float r) {
   const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
-  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.knockdowns.size()) - 1, "round");
-  return b.knockdowns[round][fighter];
+  return RoundRow(b, b.knockdowns, r)[static_cast<std::size_t>(fighter)];
 }
 const std::string& RoundOrdinal(Bout& b, float r);
 std::string_view NumberWord(Bout& b, float n);

@@ -12,8 +12,6 @@ namespace {
 constexpr float kPointsRow = 5;      // fighter 1; fighter 2 on the next row
 constexpr float kKnockdownsRow = 10;
 
-using TableEntry = float& (*)(Bout&, float, float);
-
 // One table of the card: which entries it lists, where and how wide.
 struct TableLayout {
   std::string_view title;
@@ -21,12 +19,12 @@ struct TableLayout {
   float firstRow;
   float cellOffset;  // points cells stand one column right of knockdown cells
   int slotWidth;     // a number text longer than this widens the later cells
-  TableEntry entry;
+  RoundTable Bout::*rounds;
   bool marksStoppage;
 };
 
-constexpr TableLayout kPointsTable{"Points", 3, kPointsRow, 1, 3, &RoundPoints, true};
-constexpr TableLayout kKnockdownsTable{"Knockdowns", 8, kKnockdownsRow, 0, 2, &Knockdowns, false};
+constexpr TableLayout kPointsTable{"Points", 3, kPointsRow, 1, 3, &Bout::roundPoints, true};
+constexpr TableLayout kKnockdownsTable{"Knockdowns", 8, kKnockdownsRow, 0, 2, &Bout::knockdowns, false};
 
 bool IsStoppageRound(const Bout& b, float r) { return (b.finishKind == 1 || b.finishKind == 2) && r == b.round; }
 
@@ -46,8 +44,9 @@ void ListRounds(Bout& b, const TableLayout& t, float nameWidth, std::array<float
   float shift = 0;
   float last = 0;
   for (float r = 1; r <= b.roundCount; ++r) {
-    const float v1 = t.entry(b, 1, r);
-    const float v2 = t.entry(b, 2, r);
+    const std::array<float, 3>& row = RoundRow(b, b.*t.rounds, r);
+    const float v1 = row[1];
+    const float v2 = row[2];
     total[1] += v1;
     total[2] += v2;
     last = r;
