@@ -278,12 +278,10 @@ inline Fighter& FighterAt(Bout& b, float i) {
   if (i == 2) return b.fighter[2];
   return CheckedFighterAt(b, i);
 }
-// Fighter i's health as a whole percentage of its start health, rounded
+// A fighter's health as a whole percentage of its start health, rounded
 // down. Inline: the exchange asks for it several times a throw.
-inline float PercentOf(Bout& b, float i) {
-  const Fighter& f = FighterAt(b, i);
-  return Floor(f.health / f.healthMax * 100);
-}
+inline float PercentOf(const Fighter& f) { return Floor(f.health / f.healthMax * 100); }
+inline float PercentOf(Bout& b, float i) { return PercentOf(FighterAt(b, i)); }
 // The row of round r of a per-round table of `b`, [fighter].
 inline std::array<float, 3>& RoundRow(Bout& b, RoundTable& table, float r) {
   return table[static_cast<std::size_t>(CheckedIndex(b, r, 1, static_cast<int>(table.size()) - 1, "round"))];

@@ -14,6 +14,14 @@ enum class FinishMethod { Knockout, TechnicalKnockout };
 // The fighter without the initiative.
 inline float DefenderOf(const Bout& b) { return 3 - b.attacker; }
 
+// The two fighters of the exchange being fought, looked up once: the
+// initiative does not change hands within an exchange.
+struct Exchange {
+  Fighter& attacker;
+  Fighter& defender;
+};
+inline Exchange ExchangeOf(Bout& b) { return {FighterAt(b, b.attacker), FighterAt(b, DefenderOf(b))}; }
+
 // One way of telling the attacker's action: the words after his name,
 // whether the defender's name follows, and the words before the move.
 struct ActionLine {
@@ -25,12 +33,11 @@ struct ActionLine {
 // line is looked up, not branched on: its roll favours none of the three.
 // A line without the defender gets an empty view of his name. Inline: a
 // line is told at every landed strike and takedown.
-inline void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move) {
-  const std::string& attacker = FighterAt(b, b.attacker).name;
-  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
+inline void TellAction(Bout& b, const Exchange& e, const std::array<ActionLine, 3>& lines, std::string_view move) {
   const ActionLine& line = lines[static_cast<std::size_t>(CheckedIndex(b, Roll(b, 3), 1, 3, "line") - 1)];
+  const std::string& defender = e.defender.name;
   const std::string_view named(defender.data(), line.namesDefender ? defender.size() : 0);
-  PrintPlay(b, attacker, line.verb, named, line.beforeMove, move, ".");
+  PrintPlay(b, e.attacker.name, line.verb, named, line.beforeMove, move, ".");
 }
 
 void StrikeExchange(Bout& b);

@@ -20,8 +20,8 @@ constexpr std::array<ActionLine, 3> kLandedLines = {{
 
 // The defender went down: the knockdown limit ends the fight at once,
 // otherwise the knockdown scores and the referee counts.
-void KnockedDown(Bout& b) {
-  PrintPlay(b, FighterAt(b, DefenderOf(b)).name, " goes down!");
+void KnockedDown(Bout& b, const Exchange& e) {
+  PrintPlay(b, e.defender.name, " goes down!");
   float& scored = Knockdowns(b, b.attacker, b.round);
   scored += 1;
   if (b.knockdownLimitOn == 1 && scored == b.knockdownLimit) {
@@ -37,31 +37,31 @@ void KnockedDown(Bout& b) {
   AdvanceClock(b);
 }
 
-void Landed(Bout& b, std::string_view move, float value) {
-  Fighter& attacker = FighterAt(b, b.attacker);
-  Fighter& defender = FighterAt(b, DefenderOf(b));
+void Landed(Bout& b, const Exchange& e, std::string_view move, float value) {
+  Fighter& attacker = e.attacker;
+  Fighter& defender = e.defender;
   const bool favoredA = attacker.name == b.favoredNameA;
 
-  TellAction(b, kLandedLines, move);
+  TellAction(b, e, kLandedLines, move);
   attacker.punchesLanded += 1;
   attacker.punchesInBout += 1;
   float damage = value * (Roll(b, 25) * 0.01f + 0.8f) + attacker.powerBonus / 2.5f;
   if (favoredA) damage *= 3;
   defender.health -= damage;
 
-  const float p = PercentOf(b, DefenderOf(b));
+  const float p = PercentOf(defender);
   const float a = Roll(b, 10);
   const float extra = Roll(b, 3);
   const bool rocked = (damage > value + 7.75f && value >= 10) || (p < 5 && a < 4) || (favoredA && extra == 1);
   if (rocked) {
     PrintPlay(b, defender.name, " is rocked by the punch.");
     const float r = Roll(b, 100);
-    if (r > PercentOf(b, DefenderOf(b)) - damage / 2 && r > 5) {
-      KnockedDown(b);
+    if (r > PercentOf(defender) - damage / 2 && r > 5) {
+      KnockedDown(b, e);
       return;
     }
     // Still standing but badly hurt: the referee or the corner may step in.
-    const float hurt = PercentOf(b, DefenderOf(b));
+    const float hurt = PercentOf(defender);
     const float s = Roll(b, 10);
     if (hurt < 15 && s < 4) {
       StopFight(b, true);
@@ -76,9 +76,9 @@ void Landed(Bout& b, std::string_view move, float value) {
 }
 
 // A strike that does not land is blocked or missed; both cost health.
-void NotLanded(Bout& b, std::string_view move) {
-  Fighter& attacker = FighterAt(b, b.attacker);
-  Fighter& defender = FighterAt(b, DefenderOf(b));
+void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
+  Fighter& attacker = e.attacker;
+  Fighter& defender = e.defender;
   const float a = Roll(b, 5);
   const float c = Roll(b, 10);
   const bool healthier = attacker.health > defender.health;
@@ -96,7 +96,8 @@ void NotLanded(Bout& b, std::string_view move) {
 }  // namespace
 
 void StrikeExchange(Bout& b) {
-  Fighter& attacker = FighterAt(b, b.attacker);
+  const Exchange e = ExchangeOf(b);
+  Fighter& attacker = e.attacker;
   const int slot = CheckedIndex(b, Roll(b, kSlots), 1, kSlots, "move slot");
   const MoveName& move = attacker.moveName[slot];
   const float value = attacker.moveValue[slot];
@@ -105,15 +106,15 @@ void StrikeExchange(Bout& b) {
     return;
   }
 
-  const float percent = PercentOf(b, b.attacker);
+  const float percent = PercentOf(attacker);
   const float hitThreshold = 100 - value / 5 - (100 - percent / 2) + attacker.strikeBonus / 2;
   float hit = Roll(b, 100);
   if (attacker.name == b.favoredNameA || attacker.name == b.favoredNameB) hit = Roll(b, 20);
   const float desperation = Roll(b, 10);
   if (hit < hitThreshold || (percent < 10 && desperation < 3)) {
-    Landed(b, move, value);
+    Landed(b, e, move, value);
   } else {
-    NotLanded(b, move);
+    NotLanded(b, e, move);
   }
 }
 

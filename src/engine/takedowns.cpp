@@ -13,18 +13,18 @@ constexpr std::array<ActionLine, 3> kTakedownLines = {{
     {" puts ", true, " on the mat with "},
 }};
 
-void TakenDown(Bout& b, std::string_view move, float value) {
-  TellAction(b, kTakedownLines, move);
+void TakenDown(Bout& b, const Exchange& e, std::string_view move, float value) {
+  TellAction(b, e, kTakedownLines, move);
   AddRoundPoints(b, b.attacker, 5);
-  const float damage = value * (Roll(b, 20) * 0.01f + 0.8f) + FighterAt(b, b.attacker).powerBonus / 2;
-  FighterAt(b, DefenderOf(b)).health -= damage;
+  const float damage = value * (Roll(b, 20) * 0.01f + 0.8f) + e.attacker.powerBonus / 2;
+  e.defender.health -= damage;
 }
 
 // Both go down; now and then the referee scores it as a knockdown for one
 // of them, worth points but no count.
-void PartlyBlocked(Bout& b, std::string_view move) {
-  const std::string& attacker = FighterAt(b, b.attacker).name;
-  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
+void PartlyBlocked(Bout& b, const Exchange& e, std::string_view move) {
+  const std::string& attacker = e.attacker.name;
+  const std::string& defender = e.defender.name;
   PrintPlay(b, attacker, " executes ", move, ", but ", defender, " partially blocks it and both go down.");
   const float k = Roll(b, 30);
   if (k < 3) {
@@ -39,16 +39,15 @@ void PartlyBlocked(Bout& b, std::string_view move) {
 }  // namespace
 
 void ResolveTakedown(Bout& b, std::string_view move, float value) {
-  const Fighter& attacker = FighterAt(b, b.attacker);
-  const float takedownThreshold =
-      75 - value / 4 - (100 - PercentOf(b, b.attacker) / 2) + attacker.grappleBonus / 2;
+  const Exchange e = ExchangeOf(b);
+  const float takedownThreshold = 75 - value / 4 - (100 - PercentOf(e.attacker) / 2) + e.attacker.grappleBonus / 2;
   const float roll = Roll(b, 100);
   if (roll < takedownThreshold) {
-    TakenDown(b, move, value);
+    TakenDown(b, e, move, value);
   } else if (roll < takedownThreshold + 10) {
-    PartlyBlocked(b, move);
+    PartlyBlocked(b, e, move);
   } else {
-    PrintPlay(b, attacker.name, " tries ", move, ", but ", FighterAt(b, DefenderOf(b)).name, " blocks it.");
+    PrintPlay(b, e.attacker.name, " tries ", move, ", but ", e.defender.name, " blocks it.");
   }
   PrintPlay(b, b.refereeName, " orders both to their feet.");
   PrintPlay(b, b.refereeName, " continues the fight.");

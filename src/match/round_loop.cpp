@@ -57,7 +57,8 @@ bool FightRound(Bout& b) {
       Clinch(b);
     } else {
       StrikeExchange(b);
-      if (b.finishKind == 1 || b.finishKind == 2) return false;
+      // 0, going on, is tested first: nearly every exchange ends nothing.
+      if (b.finishKind != 0 && (b.finishKind == 1 || b.finishKind == 2)) return false;
       if (b.bellDuringCount == 1) return true;
       b.exchangesSinceMove += 1;
     }
