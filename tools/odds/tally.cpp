@@ -8,7 +8,8 @@ namespace pugnora::odds {
 
 namespace {
 
-bool IsCount(float v) { return std::isfinite(v) && v >= 0 && v == std::floor(v); }
+// Floor, not std::floor: a bout is counted at every bout of a run.
+bool IsCount(float v) { return std::isfinite(v) && v >= 0 && v == Floor(v); }
 
 std::string Describe(const std::string& what, float v) { return what + NumberText(v); }
 
