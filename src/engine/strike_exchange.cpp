@@ -37,10 +37,10 @@ void KnockedDown(Bout& b, const Exchange& e) {
   AdvanceClock(b);
 }
 
-void Landed(Bout& b, const Exchange& e, std::string_view move, float value) {
+// `favoredA`: whether the attacker's name is favoredNameA.
+void Landed(Bout& b, const Exchange& e, std::string_view move, float value, bool favoredA) {
   Fighter& attacker = e.attacker;
   Fighter& defender = e.defender;
-  const bool favoredA = attacker.name == b.favoredNameA;
 
   TellAction(b, e, kLandedLines, move);
   attacker.punchesLanded += 1;
@@ -109,10 +109,11 @@ void StrikeExchange(Bout& b) {
   const float percent = PercentOf(attacker);
   const float hitThreshold = 100 - value / 5 - (100 - percent / 2) + attacker.strikeBonus / 2;
   float hit = Roll(b, 100);
-  if (attacker.name == b.favoredNameA || attacker.name == b.favoredNameB) hit = Roll(b, 20);
+  const bool favoredA = attacker.name == b.favoredNameA;
+  if (favoredA || attacker.name == b.favoredNameB) hit = Roll(b, 20);
   const float desperation = Roll(b, 10);
   if (hit < hitThreshold || (percent < 10 && desperation < 3)) {
-    Landed(b, e, move, value);
+    Landed(b, e, move, value, favoredA);
   } else {
     NotLanded(b, e, move);
   }

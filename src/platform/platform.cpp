@@ -6,6 +6,7 @@ namespace pugnora {
 
 void Platform::AttachLog(BoutLog* log) {
   log_ = log;
+  pollsAskKeyboard_ = keysBetweenWaits_ || log != nullptr;
   polls_ = 0;
   waits_ = 0;
 }

@@ -46,7 +46,7 @@ class Platform {
   // between the waits: the fight polls before every action.
   void PollKey(std::string& key) {
     ++polls_;
-    if (keysBetweenWaits_ || log_ != nullptr) {
+    if (pollsAskKeyboard_) {
       AskKeyboard(key);
     } else {
       key.clear();
@@ -165,7 +165,10 @@ class Platform {
 
   // A platform whose polls never find a key says so, and a poll without a
   // log then asks no keyboard.
-  void NoKeysBetweenWaits() { keysBetweenWaits_ = false; }
+  void NoKeysBetweenWaits() {
+    keysBetweenWaits_ = false;
+    pollsAskKeyboard_ = log_ != nullptr;
+  }
 
  private:
   // A poll's key from the keyboard, kept in the log.
@@ -176,6 +179,7 @@ class Platform {
   bool keepsWhatIsTold_;
   bool told_;
   bool keysBetweenWaits_ = true;
+  bool pollsAskKeyboard_ = true;  // keys between the waits, or a log to keep them in
   std::uint64_t polls_ = 0;
   std::uint64_t waits_ = 0;
   BoutLog* log_ = nullptr;
