@@ -113,6 +113,8 @@ struct Fighter {
   // Totals over the whole bout, kept for the odds tool's report.
   float punchesInBout = 0;
   float cardsOut = 0;  // set by the injury roll; 0 when not injured
+
+  bool operator==(const Fighter&) const = default;
 };
 
 // The fighter's fields that loading a match fills, apart from the
@@ -208,6 +210,8 @@ struct Bout {
   std::vector<float> moveOffset;
   float managerCount = 0;
   std::vector<float> managerOffset;
+
+  bool operator==(const Bout&) const = default;
 };
 
 // ---- shared helpers ----------------------------------------------------
