@@ -52,8 +52,9 @@ bool FightRound(Bout& b) {
   while (b.clock < b.roundLength) {
     PollForFastMode(b);
     if (Roll(b, 10) > 8) b.attacker = 3 - b.attacker;
+    // The roll is looked at first: it rarely lets a clinch through.
     const float q = Roll(b, 60);
-    if (FighterAt(b, b.attacker).health < FighterAt(b, DefenderOf(b)).health && q < 5) {
+    if (q < 5 && FighterAt(b, b.attacker).health < FighterAt(b, DefenderOf(b)).health) {
       Clinch(b);
     } else {
       StrikeExchange(b);
