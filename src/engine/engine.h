@@ -40,13 +40,11 @@ inline void TellAction(Bout& b, const Exchange& e, const std::array<ActionLine, 
   PrintPlay(b, e.attacker.name, line.verb, named, line.beforeMove, move, ".");
 }
 
-void StrikeExchange(Bout& b);
 // 1 when the defender was knocked out and the knockout stands, else 0.
 float KnockdownCount(Bout& b);
 // 1 when the bleeding stops the fight, else 0.
 float CutCheck(Bout& b, float f);
 void RingMovement(Bout& b);
-void ResolveTakedown(Bout& b, std::string_view move, float value);
 void StopFight(Bout& b, bool towelAllowed);
 // Prints the winner sentence, waits for a key (writing plugin.fin on "f")
 // and returns the key.

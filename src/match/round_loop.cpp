@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/strike_exchange.h"
 #include "results/results.h"
 #include "screen/screen.h"
 

@@ -1,19 +1,25 @@
+#pragma once
+// A move that is no strike: the takedown the exchange leads to. Inline, as
+// the exchange is: see strike_exchange.h.
+#include <array>
+#include <string_view>
+
 #include "engine/engine.h"
 #include "results/results.h"
 #include "screen/screen.h"
 
 namespace pugnora {
 
-namespace {
+namespace takedowns {
 
 // A takedown that succeeds, told by Roll(3) of 1, 2 or 3.
-constexpr std::array<ActionLine, 3> kTakedownLines = {{
+inline constexpr std::array<ActionLine, 3> kTakedownLines = {{
     {" takes ", true, " down with "},
     {" executes ", false, ""},
     {" puts ", true, " on the mat with "},
 }};
 
-void TakenDown(Bout& b, const Exchange& e, std::string_view move, float value) {
+inline void TakenDown(Bout& b, const Exchange& e, std::string_view move, float value) {
   TellAction(b, e, kTakedownLines, move);
   AddRoundPoints(b, b.attacker, 5);
   const float damage = value * (Roll(b, 20) * 0.01f + 0.8f) + e.attacker.powerBonus / 2;
@@ -22,7 +28,7 @@ void TakenDown(Bout& b, const Exchange& e, std::string_view move, float value) {
 
 // Both go down; now and then the referee scores it as a knockdown for one
 // of them, worth points but no count.
-void PartlyBlocked(Bout& b, const Exchange& e, std::string_view move) {
+inline void PartlyBlocked(Bout& b, const Exchange& e, std::string_view move) {
   const std::string& attacker = e.attacker.name;
   const std::string& defender = e.defender.name;
   PrintPlay(b, attacker, " executes ", move, ", but ", defender, " partially blocks it and both go down.");
@@ -36,9 +42,10 @@ void PartlyBlocked(Bout& b, const Exchange& e, std::string_view move) {
   }
 }
 
-}  // namespace
+}  // namespace takedowns
 
-void ResolveTakedown(Bout& b, std::string_view move, float value) {
+inline void ResolveTakedown(Bout& b, std::string_view move, float value) {
+  using namespace takedowns;
   const Exchange e = ExchangeOf(b);
   const float takedownThreshold = 75 - value / 4 - (100 - PercentOf(e.attacker) / 2) + e.attacker.grappleBonus / 2;
   const float roll = Roll(b, 100);

@@ -1,18 +1,24 @@
+#pragma once
+// The strike exchange, the innermost step of the fight: some eighty a bout.
+// It is inline, with the takedown it may turn into, so that the round loop
+// fights a whole round without a call at every exchange.
+#include <array>
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/takedowns.h"
 #include "results/results.h"
 #include "screen/screen.h"
 
 namespace pugnora {
 
-namespace {
+namespace strike_exchange {
 
 // Every exchange that does not end the fight or the round takes 0.1 to 1.5 s.
-void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
+inline void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
 
 // A landed strike, told by Roll(3) of 1, 2 or 3.
-constexpr std::array<ActionLine, 3> kLandedLines = {{
+inline constexpr std::array<ActionLine, 3> kLandedLines = {{
     {" connects with ", false, ""},
     {" hits ", true, " with "},
     {" nails ", true, " with "},
@@ -20,7 +26,7 @@ constexpr std::array<ActionLine, 3> kLandedLines = {{
 
 // The defender went down: the knockdown limit ends the fight at once,
 // otherwise the knockdown scores and the referee counts.
-void KnockedDown(Bout& b, const Exchange& e) {
+inline void KnockedDown(Bout& b, const Exchange& e) {
   PrintPlay(b, e.defender.name, " goes down!");
   float& scored = Knockdowns(b, b.attacker, b.round);
   scored += 1;
@@ -38,7 +44,7 @@ void KnockedDown(Bout& b, const Exchange& e) {
 }
 
 // `favoredA`: whether the attacker's name is favoredNameA.
-void Landed(Bout& b, const Exchange& e, std::string_view move, float value, bool favoredA) {
+inline void Landed(Bout& b, const Exchange& e, std::string_view move, float value, bool favoredA) {
   Fighter& attacker = e.attacker;
   Fighter& defender = e.defender;
 
@@ -76,7 +82,7 @@ void Landed(Bout& b, const Exchange& e, std::string_view move, float value, bool
 }
 
 // A strike that does not land is blocked or missed; both cost health.
-void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
+inline void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
   Fighter& attacker = e.attacker;
   Fighter& defender = e.defender;
   const float a = Roll(b, 5);
@@ -93,9 +99,10 @@ void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
   AdvanceClock(b);
 }
 
-}  // namespace
+}  // namespace strike_exchange
 
-void StrikeExchange(Bout& b) {
+[[gnu::always_inline]] inline void StrikeExchange(Bout& b) {
+  using namespace strike_exchange;
   const Exchange e = ExchangeOf(b);
   Fighter& attacker = e.attacker;
   const int slot = CheckedIndex(b, Roll(b, kSlots), 1, kSlots, "move slot");
