@@ -13,7 +13,8 @@ namespace pugnora {
 namespace {
 
 // Reads the keyboard without waiting; "f" switches to fast mode for good.
-void PollForFastMode(Bout& b) {
+// Inline: the round loop polls before every action.
+inline void PollForFastMode(Bout& b) {
   b.platform->PollKey(b.lastKey);
   if (b.lastKey == "f") b.fastMode = 1;
 }
