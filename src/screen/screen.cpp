@@ -166,9 +166,10 @@ void DrawPointsSoFar(Bout& b, float w) {
   WriteCut(b, 3, c, " - " + PrintedForm(total2));
 }
 
-// The status area of DrawStatusBar, on a screen that draws. Out of line, so
-// that the many redraws asked of a screen that does not cost nothing.
-[[gnu::noinline]] void DrawStatusArea(Bout& b, TextScreen& screen) {
+}  // namespace
+
+void DrawStatusArea(Bout& b) {
+  TextScreen& screen = b.platform->screen;
   const CursorState saved = screen.Cursor();
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);
@@ -228,11 +229,6 @@ void DrawPointsSoFar(Bout& b, float w) {
   screen.SetCursor(saved);
 }
 
-}  // namespace
-
-void DrawStatusBar(Bout& b) {
-  if (TextScreen& screen = b.platform->screen; screen.Drawing()) DrawStatusArea(b, screen);
-}
 
 void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces) {
   if (!b.platform->screen.Drawing()) {  // nothing to show, no page to turn
