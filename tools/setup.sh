@@ -14,7 +14,7 @@
 set -euo pipefail
 
 demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxxhash-dev)
-tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev groff-base man-db nodejs)
+tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev valgrind groff-base man-db nodejs)
 ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox chromium python3 fonts-dejavu-core)
 
 case ${1:-} in
