@@ -167,9 +167,9 @@ void FillRepertoire(Bout& b, float i) {
   Fighter& f = FighterAt(b, i);
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (f.moveName[slot].keptByFill) continue;
-    // Each kind has its table and its roll of a constant count. The kind's
-    // roll is a coin's toss, but the branch costs no more time than a
-    // lookup of the table and its count did, and far fewer instructions.
+    // Each kind has its own table, rolled with a constant count: a branch
+    // on the kind's roll costs no more time than looking the table up did,
+    // and far fewer instructions.
     f.moveName[slot] = Roll(b, 100) < strikeShare ? Pick(b, kGenericStrikes) : Pick(b, kGenericTakedowns);
     f.moveValue[slot] = 10;
   }

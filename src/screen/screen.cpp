@@ -229,7 +229,6 @@ void DrawStatusArea(Bout& b) {
   screen.SetCursor(saved);
 }
 
-
 void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces) {
   if (!b.platform->screen.Drawing()) {  // nothing to show, no page to turn
     if (b.fastMode != 1) b.platform->Pause(b.pauseLength);

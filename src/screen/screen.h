@@ -67,15 +67,16 @@ void WriteCut(Bout& b, float row, float col, std::string_view text);
 // else fighter 2's.
 float Widening(float v1, float v2, int slotWidth);
 
-// Redraws the status area. Inline, so that the many redraws asked of a
-// screen that does not draw cost nothing.
+// Redraws the status area (DrawStatusArea) on a screen that draws; inline,
+// so that the many redraws asked of one that does not cost nothing.
 void DrawStatusArea(Bout& b);
 inline void DrawStatusBar(Bout& b) {
   if (b.platform->screen.Drawing()) DrawStatusArea(b);
 }
 // Prints the pieces, joined, as the next play-by-play line; refreshes the
-// status area, pauses and turns the page at row 23. The pieces are taken as
-// they are, so that a bout nobody reads does not even gather them.
+// status area, pauses and turns the page at row 23 (PrintPlayTold). The
+// pieces are taken as they are, so that a bout nobody reads does not even
+// gather them.
 void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces);
 inline void PrintPlay(Bout& b, const std::convertible_to<std::string_view> auto&... pieces) {
   if (b.platform->Told()) PrintPlayTold(b, {std::string_view(pieces)...});
