@@ -70,8 +70,8 @@ TEST(Roll, FromThePlatformsGeneratorAsThroughRandomFraction) {
 
 // The roll of a generator's 24 bits scales them by n / 2^24 in a single
 // product: it must be the roll of their fraction, for every fraction. Here
-// every fraction for each n the program rolls, and for every n up to 1000
-// the fractions at both ends and at either side of each whole product;
+// every 97th fraction for each n the program rolls, and for every n up to
+// 1000 the fractions at both ends and at either side of each whole product;
 // tests/bench/roll_bench.cpp checks every fraction for every n to 1000.
 TEST(Roll, OfTheBitsIsTheRollOfTheirFraction) {
   const auto alike = [](std::uint32_t bits, float n) {
@@ -81,7 +81,7 @@ TEST(Roll, OfTheBitsIsTheRollOfTheirFraction) {
   constexpr std::uint32_t kDraws = 1u << 24;
   for (float n : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 10.0f, 12.0f, 15.0f, 20.0f, 25.0f, 30.0f, 50.0f, 60.0f, 100.0f}) {
     std::uint32_t unlike = 0;
-    for (std::uint32_t bits = 0; bits < kDraws; ++bits) unlike += alike(bits, n) ? 0 : 1;
+    for (std::uint32_t bits = 0; bits < kDraws; bits += 97) unlike += alike(bits, n) ? 0 : 1;
     EXPECT_EQ(unlike, 0u) << "n " << n;
   }
   for (int whole = 1; whole <= 1000; ++whole) {
