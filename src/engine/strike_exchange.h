@@ -101,8 +101,9 @@ inline void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
 
 }  // namespace strike_exchange
 
+// Always inline: the compiler would not take a function this large into
+// the round loop of its own accord.
 [[gnu::always_inline]] inline void StrikeExchange(Bout& b) {
-  using namespace strike_exchange;
   const Exchange e = ExchangeOf(b);
   Fighter& attacker = e.attacker;
   const int slot = CheckedIndex(b, Roll(b, kSlots), 1, kSlots, "move slot");
@@ -120,9 +121,9 @@ inline void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
   if (favoredA || attacker.name == b.favoredNameB) hit = Roll(b, 20);
   const float desperation = Roll(b, 10);
   if (hit < hitThreshold || (percent < 10 && desperation < 3)) {
-    Landed(b, e, move, value, favoredA);
+    strike_exchange::Landed(b, e, move, value, favoredA);
   } else {
-    NotLanded(b, e, move);
+    strike_exchange::NotLanded(b, e, move);
   }
 }
 

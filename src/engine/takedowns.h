@@ -45,14 +45,13 @@ inline void PartlyBlocked(Bout& b, const Exchange& e, std::string_view move) {
 }  // namespace takedowns
 
 inline void ResolveTakedown(Bout& b, std::string_view move, float value) {
-  using namespace takedowns;
   const Exchange e = ExchangeOf(b);
   const float takedownThreshold = 75 - value / 4 - (100 - PercentOf(e.attacker) / 2) + e.attacker.grappleBonus / 2;
   const float roll = Roll(b, 100);
   if (roll < takedownThreshold) {
-    TakenDown(b, e, move, value);
+    takedowns::TakenDown(b, e, move, value);
   } else if (roll < takedownThreshold + 10) {
-    PartlyBlocked(b, e, move);
+    takedowns::PartlyBlocked(b, e, move);
   } else {
     PrintPlay(b, e.attacker.name, " tries ", move, ", but ", e.defender.name, " blocks it.");
   }
