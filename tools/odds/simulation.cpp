@@ -99,6 +99,9 @@ LoadedMatch LoadMatchOnce(const HostFolders& folders) {
   return loaded;
 }
 
+// A bout of the snapshot's load (the same move names' table) with round
+// tables as large has its texts already: its names and word tables, which
+// only a load and the round count make.
 void StartFromSnapshot(const Bout& snapshot, Bout& work) {
   if (work.moveTexts == nullptr || work.moveTexts != snapshot.moveTexts ||
       work.roundOrdinal.size() != snapshot.roundOrdinal.size()) {
