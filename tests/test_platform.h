@@ -17,6 +17,13 @@
 
 namespace pugnora::testing {
 
+// The key a poll of `p` finds, "" for none.
+inline std::string Polled(Platform& p) {
+  std::string key;
+  p.PollKey(key);
+  return key;
+}
+
 // The fraction that makes Roll(n) come out as k.
 inline float RollOf(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
 

@@ -20,7 +20,7 @@ set -euo pipefail
 
 demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxxhash-dev)
 dosbox=("${demo[@]}" nasm dosbox)
-tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev groff-base man-db nodejs)
+tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev valgrind groff-base man-db nodejs)
 # The Windows build's compiler and GoogleTest's sources for it, wine to run
 # its tests, tmux for its console and python3 to compare JSON.
 windows_only=(g++-mingw-w64-x86-64-posix googletest wine wine64)

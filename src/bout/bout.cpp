@@ -83,8 +83,6 @@ std::string OrdinalWord(int n) {
   return head.empty() ? tail : head + " " + tail;
 }
 
-float RandomFraction(Bout& b) { return b.platform->RandomFraction(); }
-
 float MaxOf(float a, float b) { return b > a ? b : a; }
 
 void Fail(Bout& b, const std::string& cause) { b.platform->Fail(cause); }
@@ -99,7 +97,7 @@ std::string_view NumberWord(Bout& b, float n) { return b.numberWord[CheckedIndex
 
 // Genders other than 0 and 1 are not expected from the card; they read as
 // the second pronoun, as the injury sentence's "She" does.
-const std::string& PronounOf(Bout& b, float gender) { return b.pronoun[gender == 0 ? 0 : 1]; }
+std::string_view PronounOf(Bout& b, float gender) { return b.pronoun[gender == 0 ? 0 : 1]; }
 
 std::string_view PositionText(Bout& b, float position) {
   return b.positionText[CheckedIndex(b, position, 1, 3, "ring position")];

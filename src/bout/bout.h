@@ -9,6 +9,7 @@
 // the platform's one failure path.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -112,6 +113,8 @@ struct Fighter {
   // Totals over the whole bout, kept for the odds tool's report.
   float punchesInBout = 0;
   float cardsOut = 0;  // set by the injury roll; 0 when not injured
+
+  bool operator==(const Fighter&) const = default;
 };
 
 // The fighter's fields that loading a match fills, apart from the
@@ -144,6 +147,9 @@ inline constexpr std::span<const FighterField> kCardFields = std::span(kFighterF
 // Copies `fields` of `from` to `to`.
 void CopyFields(std::span<const FighterField> fields, const Fighter& from, Fighter& to);
 
+// A per-round table, [round][fighter].
+using RoundTable = std::vector<std::array<float, 3>>;
+
 struct Bout {
   Platform* platform = nullptr;
 
@@ -171,11 +177,12 @@ struct Bout {
   float pauseLength = 1000;
   std::string lastKey;
 
-  // Names and word tables.
+  // Names and word tables; the favoured names and the words are views of
+  // the program's own texts.
   std::string refereeName;
-  std::string favoredNameA;
-  std::string favoredNameB;
-  std::array<std::string, 2> pronoun;
+  std::string_view favoredNameA;
+  std::string_view favoredNameB;
+  std::array<std::string_view, 2> pronoun;
   std::array<std::string_view, 11> numberWord;   // 1 to 10
   std::vector<std::string> roundOrdinal;         // 1 to the last round a card can reach
   std::array<std::string_view, 4> positionText;  // 1 to 3
@@ -188,8 +195,8 @@ struct Bout {
 
   // Per-round tables, [round][fighter]; sized from the card so that every
   // scheduled round and the overtime round fit.
-  std::vector<std::array<float, 3>> roundPoints;
-  std::vector<std::array<float, 3>> knockdowns;
+  RoundTable roundPoints;
+  RoundTable knockdowns;
 
   // The scorecard's totals, handed to the decision.
   std::array<float, 3> pointsTotal{};
@@ -203,6 +210,8 @@ struct Bout {
   std::vector<float> moveOffset;
   float managerCount = 0;
   std::vector<float> managerOffset;
+
+  bool operator==(const Bout&) const = default;
 };
 
 // ---- shared helpers ----------------------------------------------------
@@ -216,24 +225,39 @@ inline float Floor(float x) {
   return t > x ? t - 1 : t;
 }
 
-// A whole number from 1 to n, each equally likely. Inline: the fight makes
-// about a thousand draws a bout.
-inline float Roll(Bout& b, float n) {
-  // The platform's own generator gives a fraction in [0, 1), so for an n of
-  // 1 to 2^24 the product lies in [0, n] and is truncated, which is its
-  // floor, without a check.
-  if (RandomGenerator* g = b.platform->generator; g != nullptr && n >= 1 && n <= 16777216.0f) {
-    const float r = static_cast<float>(static_cast<int>(g->Fraction() * n)) + 1;
-    return r > n ? n : r;
-  }
-  const float u = b.platform->RandomFraction();
+// Roll(n) of the fraction u: floor(u * n) + 1, and n where the product
+// rounds up to n.
+inline float RollOfFraction(float u, float n) {
   // u * n is never negative, so truncation is its floor.
   const float x = u * n;
   const float r = (x >= 0 && x < 16777216.0f ? static_cast<float>(static_cast<int>(x)) : Floor(x)) + 1;
   return r > n ? n : r;
 }
-// The generator's raw fraction in [0, 1).
-float RandomFraction(Bout& b);
+// The same of the fraction made of a generator's 24 bits, for an n of 1 to
+// 2^24. Both scalings by a power of two are exact, so the bits times
+// n / 2^24 is the very product the fraction times n is, with n / 2^24
+// worked out once where n is a constant. The product lies in [0, n] and is
+// truncated, which is its floor, without a check; neither it nor n is NaN,
+// so the smaller of the two is a single instruction.
+inline float RollOfBits(std::uint32_t bits, float n) {
+  const float x = static_cast<float>(bits) * (n * RandomGenerator::kFractionScale);
+  const float r = static_cast<float>(static_cast<int>(x)) + 1;
+  return r < n ? r : n;
+}
+// A whole number from 1 to n, each equally likely. Inline: the fight makes
+// about a thousand draws a bout.
+inline float Roll(Bout& b, float n) {
+  if (RandomGenerator* g = b.platform->generator; g != nullptr && n >= 1 && n <= 16777216.0f) {
+    return RollOfBits(g->NextBits(), n);
+  }
+  return RollOfFraction(b.platform->RandomFraction(), n);
+}
+// The generator's raw fraction in [0, 1), from the platform's own
+// generator where it has one, as Roll takes its draws.
+inline float RandomFraction(Bout& b) {
+  if (RandomGenerator* g = b.platform->generator; g != nullptr) return g->Fraction();
+  return b.platform->RandomFraction();
+}
 float MaxOf(float a, float b);
 
 [[noreturn]] void Fail(Bout& b, const std::string& cause);
@@ -258,26 +282,26 @@ inline Fighter& FighterAt(Bout& b, float i) {
   if (i == 2) return b.fighter[2];
   return CheckedFighterAt(b, i);
 }
-// Fighter i's health as a whole percentage of its start health, rounded
+// A fighter's health as a whole percentage of its start health, rounded
 // down. Inline: the exchange asks for it several times a throw.
-inline float PercentOf(Bout& b, float i) {
-  const Fighter& f = FighterAt(b, i);
-  return Floor(f.health / f.healthMax * 100);
+inline float PercentOf(const Fighter& f) { return Floor(f.health / f.healthMax * 100); }
+inline float PercentOf(Bout& b, float i) { return PercentOf(FighterAt(b, i)); }
+// The row of round r of a per-round table of `b`, [fighter].
+inline std::array<float, 3>& RoundRow(Bout& b, RoundTable& table, float r) {
+  return table[static_cast<std::size_t>(CheckedIndex(b, r, 1, static_cast<int>(table.size()) - 1, "round"))];
 }
 // Table entries for fighter i in round r.
 inline float& RoundPoints(Bout& b, float i, float r) {
   const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
-  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.roundPoints.size()) - 1, "round");
-  return b.roundPoints[round][fighter];
+  return RoundRow(b, b.roundPoints, r)[static_cast<std::size_t>(fighter)];
 }
 inline float& Knockdowns(Bout& b, float i, float r) {
   const int fighter = CheckedIndex(b, i, 1, 2, "fighter number");
-  const int round = CheckedIndex(b, r, 1, static_cast<int>(b.knockdowns.size()) - 1, "round");
-  return b.knockdowns[round][fighter];
+  return RoundRow(b, b.knockdowns, r)[static_cast<std::size_t>(fighter)];
 }
 const std::string& RoundOrdinal(Bout& b, float r);
 std::string_view NumberWord(Bout& b, float n);
-const std::string& PronounOf(Bout& b, float gender);
+std::string_view PronounOf(Bout& b, float gender);
 std::string_view PositionText(Bout& b, float position);
 
 // "first", "second", ... for any round from 1 to 9999.

@@ -23,23 +23,23 @@ const char* SmallCutPlace(float roll) {
 void ReachStage(Bout& b, Fighter& f, int stage) {
   switch (stage) {
     case 1:
-      PrintPlay(b, {f.name, " has a small cut ", SmallCutPlace(Roll(b, 4))});
+      PrintPlay(b, f.name, " has a small cut ", SmallCutPlace(Roll(b, 4)));
       f.strikeBonus -= 5;
       break;
     case 2:
-      PrintPlay(b, {"There is a trickle of blood running down the face of ", f.name, "."});
+      PrintPlay(b, "There is a trickle of blood running down the face of ", f.name, ".");
       f.strikeBonus -= 3;
       break;
     case 3:
-      PrintPlay(b, {f.name, " is now bleeding steadily", Roll(b, 2) == 1 ? " from the nose." : " from the mouth."});
+      PrintPlay(b, f.name, " is now bleeding steadily", Roll(b, 2) == 1 ? " from the nose." : " from the mouth.");
       f.powerBonus -= 3;
       break;
     case 4:
-      PrintPlay(b, {f.name, " is now bleeding from both his mouth and his nose."});
+      PrintPlay(b, f.name, " is now bleeding from both his mouth and his nose.");
       f.grappleBonus -= 2;
       break;
     default:
-      PrintPlay(b, {f.name, " is wearing a crimson mask."});
+      PrintPlay(b, f.name, " is wearing a crimson mask.");
       f.health -= 30;
       break;
   }

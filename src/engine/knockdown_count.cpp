@@ -31,7 +31,7 @@ void SavedByTheBell(Bout& b, float countTime) {
 float CountedOut(Bout& b) {
   PrintText(b, "ten.");
   EndLine(b);
-  PrintPlay(b, {b.refereeName, " calls for the bell."});
+  PrintPlay(b, b.refereeName, " calls for the bell.");
   b.winner = b.attacker;
   if (AnnounceFinish(b, FinishMethod::Knockout) != "c") return 1;
   b.platform->TellKeyTaken("c", "knockout overruled, the fight goes on");

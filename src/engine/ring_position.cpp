@@ -32,7 +32,7 @@ void RingMovement(Bout& b) {
     b.ringPosition = to;
     const std::string& attacker = FighterAt(b, b.attacker).name;
     const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-    PrintPlay(b, {attacker, " drives ", defender, to == kRopes ? " toward the ropes." : " into the corner."});
+    PrintPlay(b, attacker, " drives ", defender, to == kRopes ? " toward the ropes." : " into the corner.");
   }
   b.clock += 2 * RandomFraction(b);
   DrawStatusBar(b);

@@ -113,23 +113,16 @@ constexpr std::array<StyleBit, 6> kStyleBits = {{
     {512, 10, 5, 10, 25, 75},
 }};
 
-// The generic moves of one kind, and how many there are to roll from.
-struct GenericMoves {
-  float count;
-  std::array<MoveName, 4> moves;
-};
+// The generic moves of each kind.
+constexpr std::array<MoveName, 4> kGenericStrikes = {"a left hook", "a roundhouse right", "a jab", "an uppercut"};
+constexpr std::array<MoveName, 2> kGenericTakedowns = {"a single-leg takedown", "a double-leg takedown"};
 
-// Strikes, then takedowns.
-constexpr std::array<GenericMoves, 2> kGenericMoves = {{
-    {4, {"a left hook", "a roundhouse right", "a jab", "an uppercut"}},
-    {2, {"a single-leg takedown", "a double-leg takedown"}},
-}};
-
-// The generic move that Roll(count) picks from `kind`.
-const MoveName& Pick(Bout& b, const GenericMoves& kind) {
-  const float r = Roll(b, kind.count);
-  if (!(r >= 1 && r <= kind.count)) Fail(b, "a roll of " + DescribeNumber(r) + " picks no generic move");
-  return kind.moves[static_cast<std::size_t>(r) - 1];
+// The generic move that Roll(N) picks from `moves`.
+template <std::size_t N>
+const MoveName& Pick(Bout& b, const std::array<MoveName, N>& moves) {
+  const float r = Roll(b, static_cast<float>(N));
+  if (!(r >= 1 && r <= static_cast<float>(N))) Fail(b, "a roll of " + DescribeNumber(r) + " picks no generic move");
+  return moves[static_cast<std::size_t>(r) - 1];
 }
 
 // The style flags are a bit set; as a float they must first become a 32-bit
@@ -174,10 +167,10 @@ void FillRepertoire(Bout& b, float i) {
   Fighter& f = FighterAt(b, i);
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (f.moveName[slot].keptByFill) continue;
-    // The kind is looked up, not branched on: its roll is a toss of a
-    // coin, and the fill runs before every bout the odds tool fights.
-    const GenericMoves& kind = kGenericMoves[Roll(b, 100) < strikeShare ? 0 : 1];
-    f.moveName[slot] = Pick(b, kind);
+    // Each kind has its own table, rolled with a constant count: a branch
+    // on the kind's roll costs no more time than looking the table up did,
+    // and far fewer instructions.
+    f.moveName[slot] = Roll(b, 100) < strikeShare ? Pick(b, kGenericStrikes) : Pick(b, kGenericTakedowns);
     f.moveValue[slot] = 10;
   }
 }

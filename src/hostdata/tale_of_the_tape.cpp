@@ -47,7 +47,12 @@ void ShowTaleOfTheTape(Bout& b) {
   SetColor(b, kYellow, kBlue);
   ClearScreen(b);
   // The captions also set the favoured names the strike exchange compares
-  // with, so they are written on a quiet screen as well.
+  // with, so they are written on a quiet screen as well; where nobody reads
+  // them, the names are only set.
+  if (!b.platform->Told()) {
+    NameFavoredFighters(b);
+    return;
+  }
   CenterText(b, "Tale Of The Tape");
   LineBreak(b);
   LineBreak(b);

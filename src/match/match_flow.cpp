@@ -118,10 +118,9 @@ void IntroduceFighters(Bout& b) {
   const std::string& f2 = FighterAt(b, 2).name;
   DrawStatusBar(b);
   Locate(b, 6, 1);
-  PrintPlay(b, {b.refereeName, " brings ", f1, " and ", f2, " together in the center of the ring."});
-  PrintPlay(b, {b.refereeName, " says ",
-                "\"Now, I want a good clean fight.  You two know the rules.  Are you ready?\""});
-  PrintPlay(b, {b.refereeName, " says ", "\"LET'S GET IT ON!\""});
+  PrintPlay(b, b.refereeName, " brings ", f1, " and ", f2, " together in the center of the ring.");
+  PrintPlay(b, b.refereeName, " says ", "\"Now, I want a good clean fight.  You two know the rules.  Are you ready?\"");
+  PrintPlay(b, b.refereeName, " says ", "\"LET'S GET IT ON!\"");
 }
 
 void RunMatch(Bout& b) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/strike_exchange.h"
 #include "results/results.h"
 #include "screen/screen.h"
 
@@ -12,8 +13,9 @@ namespace pugnora {
 namespace {
 
 // Reads the keyboard without waiting; "f" switches to fast mode for good.
-void PollForFastMode(Bout& b) {
-  b.lastKey = b.platform->PollKey();
+// Inline: the round loop polls before every action.
+inline void PollForFastMode(Bout& b) {
+  b.platform->PollKey(b.lastKey);
   if (b.lastKey == "f") b.fastMode = 1;
 }
 
@@ -25,11 +27,11 @@ void OpenRound(Bout& b) {
   FighterAt(b, 1).punchesLanded = 0;
   FighterAt(b, 2).punchesLanded = 0;
   TellRoundHeading(b);
-  PrintPlay(b, {"The bell rings."});
+  PrintPlay(b, "The bell rings.");
   DrawStatusBar(b);
   const float r = Roll(b, 5);
   if (r <= 3) {
-    PrintPlay(b, {FighterAt(b, 1).name, " and ", FighterAt(b, 2).name, " circle each other in the ring."});
+    PrintPlay(b, FighterAt(b, 1).name, " and ", FighterAt(b, 2).name, " circle each other in the ring.");
     b.attacker = Roll(b, 2);
   } else {
     b.attacker = r == 4 ? 1 : 2;
@@ -40,9 +42,9 @@ void OpenRound(Bout& b) {
 // a moment to recover.
 void Clinch(Bout& b) {
   Fighter& attacker = FighterAt(b, b.attacker);
-  PrintPlay(b, {attacker.name, " goes into a clinch."});
-  PrintPlay(b, {b.refereeName, " breaks it up."});
-  PrintPlay(b, {b.refereeName, " continues the fight."});
+  PrintPlay(b, attacker.name, " goes into a clinch.");
+  PrintPlay(b, b.refereeName, " breaks it up.");
+  PrintPlay(b, b.refereeName, " continues the fight.");
   attacker.health += Roll(b, 5);
 }
 
@@ -52,12 +54,14 @@ bool FightRound(Bout& b) {
   while (b.clock < b.roundLength) {
     PollForFastMode(b);
     if (Roll(b, 10) > 8) b.attacker = 3 - b.attacker;
+    // The roll is looked at first: it rarely lets a clinch through.
     const float q = Roll(b, 60);
-    if (FighterAt(b, b.attacker).health < FighterAt(b, DefenderOf(b)).health && q < 5) {
+    if (q < 5 && FighterAt(b, b.attacker).health < FighterAt(b, DefenderOf(b)).health) {
       Clinch(b);
     } else {
       StrikeExchange(b);
-      if (b.finishKind == 1 || b.finishKind == 2) return false;
+      // 0, going on, is tested first: nearly every exchange ends nothing.
+      if (b.finishKind != 0 && (b.finishKind == 1 || b.finishKind == 2)) return false;
       if (b.bellDuringCount == 1) return true;
       b.exchangesSinceMove += 1;
     }
@@ -70,25 +74,26 @@ bool FightRound(Bout& b) {
 }
 
 void TellRoundStats(Bout& b) {
+  if (!b.platform->Told()) return;
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);
   constexpr std::string_view kHeading = "Fight Stats For Round";
   const std::string round = NumberText(b.round);
-  PrintPlay(b, {kHeading, round});
-  PrintPlay(b, {HorizontalLine(static_cast<int>(kHeading.size() + round.size()))});
-  PrintPlay(b, {"Punches Landed - ", f1.name, " - ", NumberText(f1.punchesLanded)});
-  PrintPlay(b, {"                 ", f2.name, " - ", NumberText(f2.punchesLanded)});
-  PrintPlay(b, {"Knockdowns - ", f1.name, " - ", NumberText(Knockdowns(b, 1, b.round))});
-  PrintPlay(b, {"             ", f2.name, " - ", NumberText(Knockdowns(b, 2, b.round))});
+  PrintPlay(b, kHeading, round);
+  PrintPlay(b, HorizontalLine(static_cast<int>(kHeading.size() + round.size())));
+  PrintPlay(b, "Punches Landed - ", f1.name, " - ", NumberText(f1.punchesLanded));
+  PrintPlay(b, "                 ", f2.name, " - ", NumberText(f2.punchesLanded));
+  PrintPlay(b, "Knockdowns - ", f1.name, " - ", NumberText(Knockdowns(b, 1, b.round)));
+  PrintPlay(b, "             ", f2.name, " - ", NumberText(Knockdowns(b, 2, b.round)));
 }
 
 void CloseRound(Bout& b) {
   // A bell that ended a count has already been told by the count.
-  if (b.bellDuringCount == 0) {
-    PrintPlay(b, {"The bell rings, signaling the end of round", NumberText(b.round), "."});
+  if (b.bellDuringCount == 0 && b.platform->Told()) {
+    PrintPlay(b, "The bell rings, signaling the end of round", NumberText(b.round), ".");
   }
   b.bellDuringCount = 0;
-  PrintPlay(b, {});
+  PrintPlay(b);
   TellRoundStats(b);
   AwardPunchesPoints(b);
   b.round += 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <utility>
 
 #include "os/folder_entries.h"
 #include "os/paths.h"
@@ -23,6 +24,46 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+// Every name in `folder`; none when it cannot be listed.
+std::vector<std::string> EntriesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  ListFolder(folder, names);
+  return names;
+}
+
+// FindFileIgnoringCase with the names of the folder from `entries`, which
+// is asked for them only when `name` is not there as given.
+std::string FindAmong(const std::string& folder, const std::string& name,
+                      const std::function<const std::vector<std::string>&()>& entries) {
+  const std::string exact = folder + name;
+  // Only looked at, never opened: opening is the reader's, which refuses
+  // what is not a file without waiting on it.
+  if (NameIsTaken(exact)) return exact;
+  for (const std::string& entry : entries()) {
+    if (SameIgnoringCase(entry, name)) return folder + entry;
+  }
+  return exact;
+}
+
+// RemoveEarlierFile with the names in the folder, `listed` before. With the
+// name go the temporary files an interrupted write of it left, under the
+// writer's temporary names, of any earlier process.
+std::string RemoveEarlierFileAmong(const FileCalls& calls, const std::string& folder,
+                                   const std::vector<std::string>& listed, std::string_view name) {
+  std::vector<std::string> entries;
+  for (const std::string& entry : listed) {
+    if (SameIgnoringCase(entry, std::string(name)) || IsTemporaryOf(entry, name)) entries.push_back(entry);
+  }
+  // A folder that cannot be listed may still hold the name itself.
+  if (std::find(entries.begin(), entries.end(), name) == entries.end()) entries.emplace_back(name);
+  for (const std::string& entry : entries) {
+    const std::string path = folder + entry;
+    if (!IsRemovable(path)) continue;  // a folder stays; writing the name later fails with its cause
+    if (calls.unlink(path.c_str()) != 0 && errno != ENOENT) return FailureText(entry, errno);
+  }
+  return "";
+}
+
 }  // namespace
 
 FileBound BoundOf(FileArea area) { return area == FileArea::Plugin ? kCardBound : kHostFileBound; }
@@ -32,28 +73,12 @@ std::vector<std::string> EntriesNamedIgnoringCase(const std::string& folder, con
 }
 
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name) {
-  const std::string exact = folder + name;
-  // Only looked at, never opened: opening is the reader's, which refuses
-  // what is not a file without waiting on it.
-  if (NameIsTaken(exact)) return exact;
-  const std::vector<std::string> found = EntriesNamedIgnoringCase(folder, name);
-  return found.empty() ? exact : folder + found.front();
+  std::vector<std::string> entries;
+  return FindAmong(folder, name, [&]() -> const std::vector<std::string>& { return entries = EntriesOf(folder); });
 }
 
-// With the name go the temporary files an interrupted write of it left,
-// under the writer's temporary names, of any earlier process.
 std::string RemoveEarlierFile(const FileCalls& calls, const std::string& folder, std::string_view name) {
-  std::vector<std::string> entries = EntriesWhere(folder, [name](const std::string& entry) {
-    return SameIgnoringCase(entry, std::string(name)) || IsTemporaryOf(entry, name);
-  });
-  // A folder that cannot be listed may still hold the name itself.
-  if (std::find(entries.begin(), entries.end(), name) == entries.end()) entries.emplace_back(name);
-  for (const std::string& entry : entries) {
-    const std::string path = folder + entry;
-    if (!IsRemovable(path)) continue;  // a folder stays; writing the name later fails with its cause
-    if (calls.unlink(path.c_str()) != 0 && errno != ENOENT) return FailureText(entry, errno);
-  }
-  return "";
+  return RemoveEarlierFileAmong(calls, folder, EntriesOf(folder), name);
 }
 
 FilePlatform::~FilePlatform() {
@@ -72,11 +97,25 @@ std::string PluginFolderHint(const std::string& folder) {
   return first == holding.end() ? "" : "; run it in the plugin folder (" + folder + *first + "/)";
 }
 
+// Each file is read once, however often the run asks for it, and each
+// folder listed once: what a run reads is what it started with.
 FileRead FilePlatform::ReadFile(FileArea area, std::string_view name) {
+  std::pair<FileArea, std::string> key(area, name);
+  if (const auto read = reads_.find(key); read != reads_.end()) return read->second;
   const std::string folder = area == FileArea::HostData ? folder_ + "../data/" : folder_;
-  FileRead read = ReadWholeFile(FindFileIgnoringCase(folder, std::string(name)), BoundOf(area));
+  const std::string path = FindAmong(folder, key.second, [&]() -> const std::vector<std::string>& {
+    return EntriesListed(folder);
+  });
+  FileRead read = ReadWholeFile(path, BoundOf(area));
   if (!read) read.cause += PluginFolderHint(folder_);
+  reads_.emplace(std::move(key), read);
   return read;
+}
+
+const std::vector<std::string>& FilePlatform::EntriesListed(const std::string& folder) {
+  auto [entries, first] = listings_.try_emplace(folder);
+  if (first) entries->second = EntriesOf(folder);
+  return entries->second;
 }
 
 void FilePlatform::FailWith(std::string_view name, int error) { Fail(FailureText(name, error)); }
@@ -85,8 +124,11 @@ void FilePlatform::LockFolder() {
   if (std::string cause = lock_.Take(folder_); !cause.empty()) Fail(cause);
 }
 
+// The folder is listed once for all the names: each name's files are its
+// own, so the removal of one leaves the listing right for the others.
 void FilePlatform::RemoveEarlierResult(std::string_view name) {
-  if (std::string cause = RemoveEarlierFile(writer.calls, folder_, name); !cause.empty()) Fail(cause);
+  const std::string cause = RemoveEarlierFileAmong(writer.calls, folder_, EntriesListed(folder_), name);
+  if (!cause.empty()) Fail(cause);
 }
 
 // Written under a temporary name, on the disk, then renamed over the real

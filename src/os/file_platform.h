@@ -60,7 +60,13 @@ class FilePlatform : public Platform {
  private:
   // Fails with the file's name and the system's text for `error`.
   [[noreturn]] void FailWith(std::string_view name, int error);
+  // The names in `folder` (as ReadFile and the clean-up name it), listed
+  // the first time this run asks.
+  const std::vector<std::string>& EntriesListed(const std::string& folder);
+
   std::string folder_;
+  std::map<std::pair<FileArea, std::string>, FileRead> reads_;  // every file read, as it was read
+  std::map<std::string, std::vector<std::string>> listings_;    // every folder listed, by path
   std::map<std::string, int, std::less<>> appending_;  // files written in steps, by name
   FolderLock lock_;
 };

@@ -6,8 +6,14 @@ namespace pugnora {
 
 void Platform::AttachLog(BoutLog* log) {
   log_ = log;
+  pollsAskKeyboard_ = keysBetweenWaits_ || log != nullptr;
   polls_ = 0;
   waits_ = 0;
+}
+
+void Platform::AskKeyboard(std::string& key) {
+  key = PollKeyboard();
+  if (log_ != nullptr) log_->Took(KeyPoint::Poll, polls_, key);
 }
 
 void Platform::InstallFailureHandler(FailureHandler handler) {

@@ -39,23 +39,25 @@ enum class Wait { TaleOfTheTape, FullPage, RoundEnd, Knockout, Stoppage, Result,
 
 class Platform {
  public:
-  explicit Platform(bool drawing = true) : screen(drawing) {}
+  explicit Platform(bool drawing = true) : Platform(drawing, true) {}
   virtual ~Platform() = default;
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
   TextScreen screen;
 
-  // The next pending key as text, or "" at once. Printable keys are their
-  // character, Enter is "\r", Escape "\x1b"; special keys are two characters
-  // starting with "\0".
-  // Counting is all a poll costs when no log is kept: the fight polls
-  // before every action.
-  std::string PollKey() {
+  // The next pending key as text into `key`, or "" at once. Printable keys
+  // are their character, Enter is "\r", Escape "\x1b"; special keys are two
+  // characters starting with "\0".
+  // Counting is all a poll costs when no log is kept and no key can come
+  // between the waits: the fight polls before every action.
+  void PollKey(std::string& key) {
     ++polls_;
-    std::string key = PollKeyboard();
-    if (log_ != nullptr) log_->Took(KeyPoint::Poll, polls_, key);
-    return key;
+    if (pollsAskKeyboard_) {
+      AskKeyboard(key);
+    } else {
+      key.clear();
+    }
   }
   // Waits until a key is there and returns it; `wait` says what for.
   std::string WaitKey(Wait wait) {
@@ -124,7 +126,10 @@ class Platform {
   // What the bout tells as it goes, gathered into the attached transcript
   // (none: nullptr) and otherwise let go: part of the line it prints at
   // the cursor, the end of that line, and a screen it has drawn whole.
-  void AttachTranscript(Transcript* transcript) { transcript_ = transcript; }
+  void AttachTranscript(Transcript* transcript) {
+    transcript_ = transcript;
+    told_ = keepsWhatIsTold_ || transcript != nullptr;
+  }
   void TellText(std::string_view text) {
     if (transcript_ != nullptr) transcript_->AddText(text);
   }
@@ -140,6 +145,11 @@ class Platform {
   // Whether anyone listens, so that a heading is put together only for a
   // transcript.
   bool Telling() const { return transcript_ != nullptr; }
+  // Whether anyone reads what the bout tells at all: its screen, its
+  // transcript or its result files. Where nobody does, the bout builds none
+  // of its text (its sentences, its files' lines, its captions) and makes
+  // no pause; its draws and its record are the same either way.
+  bool Told() const { return told_; }
   void TellHeading(std::string_view heading) {
     if (transcript_ != nullptr) transcript_->AddHeading(heading);
   }
@@ -157,13 +167,32 @@ class Platform {
   void InstallRecordWriter(std::function<void()> writer) { recordWriter_ = std::move(writer); }
 
  protected:
+  // `keepsResults`: whether the result files are kept; a screen that draws
+  // or kept files make the bout told.
+  Platform(bool drawing, bool keepsResults)
+      : screen(drawing), keepsWhatIsTold_(drawing || keepsResults), told_(keepsWhatIsTold_) {}
+
   // The keyboard itself, under PollKey and WaitKey.
   virtual std::string PollKeyboard() = 0;
   virtual std::string WaitForKeyboard() = 0;
 
+  // A platform whose polls never find a key says so, and a poll without a
+  // log then asks no keyboard.
+  void NoKeysBetweenWaits() {
+    keysBetweenWaits_ = false;
+    pollsAskKeyboard_ = log_ != nullptr;
+  }
+
  private:
+  // A poll's key from the keyboard, kept in the log.
+  void AskKeyboard(std::string& key);
+
   FailureHandler failureHandler_;
   bool failing_ = false;
+  bool keepsWhatIsTold_;
+  bool told_;
+  bool keysBetweenWaits_ = true;
+  bool pollsAskKeyboard_ = true;  // keys between the waits, or a log to keep them in
   std::uint64_t polls_ = 0;
   std::uint64_t waits_ = 0;
   Wait waitingFor_ = Wait::TaleOfTheTape;
@@ -176,7 +205,7 @@ class Platform {
 // the plugin that fight or read a bout for what it tells, not for the host.
 class ResultlessPlatform : public Platform {
  public:
-  using Platform::Platform;
+  explicit ResultlessPlatform(bool drawing = true) : Platform(drawing, false) {}
 
   void RemoveEarlierResult(std::string_view) override {}
   void WriteResultText(std::string_view, std::string_view) override {}
@@ -191,7 +220,7 @@ class ResultlessPlatform : public Platform {
 // How it answers a wait, draws and reads files is its own.
 class UnwatchedPlatform : public ResultlessPlatform {
  public:
-  using ResultlessPlatform::ResultlessPlatform;
+  explicit UnwatchedPlatform(bool drawing = true) : ResultlessPlatform(drawing) { NoKeysBetweenWaits(); }
 
   void Pause(float) override {}
   void InstallFailureHandler(FailureHandler) override {}

@@ -32,26 +32,30 @@ std::string FinishSentence(Bout& b) {
   return sentence + RoundOrdinal(b, b.round) + "-round " + finishText + " at the " + clockText + " mark.";
 }
 
+// The result sentence, printed and starting plugin.res when anyone reads
+// them.
+void TellResult(Bout& b, std::string (*sentence)(Bout&)) {
+  if (!b.platform->Told()) return;
+  const std::string text = sentence(b);
+  PrintLine(b, text);
+  StartResultFile(b, text);
+}
+
 // The bout went the distance: the point totals decide.
 void DecideOnPoints(Bout& b) {
   const float total1 = b.pointsTotal[1];
   const float total2 = b.pointsTotal[2];
   b.winner = total1 > total2 ? 1 : total2 > total1 ? 2 : 3;
   SetColor(b, kYellow, kBlue);
-  if (b.winner != 3) {
-    const std::string sentence = PointsSentence(b);
-    PrintLine(b, sentence);
-    StartResultFile(b, sentence);
-    return;
-  }
-  const std::string sentence = DrawSentence(b);
-  PrintLine(b, sentence);
-  if (b.overtime == 1) {
-    StartResultFile(b, sentence);
+  if (b.winner != 3 || b.overtime == 1) {
+    TellResult(b, b.winner != 3 ? PointsSentence : DrawSentence);
     return;
   }
   // The file waits for the answer: a draw may still be fought on.
-  ShowLine(b, "(Press 'o' for an overtime round)");
+  if (b.platform->Told()) {
+    PrintLine(b, DrawSentence(b));
+    ShowLine(b, "(Press 'o' for an overtime round)");
+  }
   b.overtimeOffered = 1;
 }
 
@@ -70,9 +74,11 @@ void GrantOvertime(Bout& b) {
 // again under the offer, but it was told already.
 void DeclineOvertime(Bout& b) {
   b.overtimeOffered = 0;
-  const std::string sentence = DrawSentence(b);
-  ShowLine(b, sentence);
-  StartResultFile(b, sentence);
+  if (b.platform->Told()) {
+    const std::string sentence = DrawSentence(b);
+    ShowLine(b, sentence);
+    StartResultFile(b, sentence);
+  }
   RollInjuries(b);
 }
 
@@ -83,10 +89,8 @@ void DecideResult(Bout& b) {
     DecideOnPoints(b);
     return;
   }
-  const std::string sentence = FinishSentence(b);
   SetColor(b, kYellow, kBlue);
-  PrintLine(b, sentence);
-  StartResultFile(b, sentence);
+  TellResult(b, FinishSentence);
 }
 
 bool AwaitFinalKey(Bout& b) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,8 +11,11 @@ namespace pugnora {
 
 namespace {
 
+// What follows the fighter's name, as the pieces it is told in: words of
+// the table and the pronoun, so that an injury nobody reads builds nothing.
+using InjuryText = std::array<std::string_view, 5>;
 struct Injury {
-  std::string text;  // what follows the fighter's name
+  InjuryText text;
   float cardsOut = 0;
 };
 
@@ -28,16 +32,15 @@ std::string_view PickWord(Bout& b, std::initializer_list<std::string_view> words
 // the left one.
 std::string_view KneeSide(Bout& b) { return PickWord(b, {"right", "left"}); }
 
-Injury TornMuscle(Bout& b, const std::string& pronoun) {
-  std::string text = " tore " + pronoun + " ";
-  text += PickWord(b, {"left ", "right "});
-  text += PickWord(b, {"bicep.", "tricep.", "calf muscle.", "rotator cuff."});
-  return {text, Roll(b, 4) + 4};
+Injury TornMuscle(Bout& b, std::string_view pronoun) {
+  const std::string_view side = PickWord(b, {"left ", "right "});
+  const std::string_view muscle = PickWord(b, {"bicep.", "tricep.", "calf muscle.", "rotator cuff."});
+  return {{" tore ", pronoun, " ", side, muscle}, Roll(b, 4) + 4};
 }
 
 Injury Dislocation(Bout& b) {
   const std::string_view part = PickWord(b, {"left shoulder.", "right shoulder.", "hip.", "right knee.", "left knee."});
-  const std::string text = " suffered a dislocated " + std::string(part);
+  const InjuryText text = {" suffered a dislocated ", part};
   if (part == "hip.") return {text, Roll(b, 5) + 2};
   if (part.ends_with("knee.")) return {text, Roll(b, 2) + 2};
   return {text, 1};
@@ -45,44 +48,43 @@ Injury Dislocation(Bout& b) {
 
 Injury Fracture(Bout& b) {
   const std::string_view part = PickWord(b, {"finger.", "ankle."});
-  const std::string text = " suffered a broken " + std::string(part);
-  return {text, part == "ankle." ? Roll(b, 5) + 3 : 1};
+  return {{" suffered a broken ", part}, part == "ankle." ? Roll(b, 5) + 3 : 1};
 }
 
 // Every draw in the order the table names them: the kind first, then the
 // words, then the cards out.
-Injury SufferedInjury(Bout& b, const std::string& pronoun) {
+Injury SufferedInjury(Bout& b, std::string_view pronoun) {
   const float kind = Roll(b, 5);
   if (kind == 1) {
-    std::string text = " suffered a torn ligament in " + pronoun + " ";
-    text += KneeSide(b);
-    return {text + " knee.", Roll(b, 4) + 2};
+    const std::string_view side = KneeSide(b);
+    return {{" suffered a torn ligament in ", pronoun, " ", side, " knee."}, Roll(b, 4) + 2};
   }
-  if (kind == 2) return {" suffered a broken jaw.", 1};
+  if (kind == 2) return {{" suffered a broken jaw."}, 1};
   if (kind == 3) return Dislocation(b);
-  if (kind == 4) return {" suffered a sprained ankle.", Roll(b, 2)};
+  if (kind == 4) return {{" suffered a sprained ankle."}, Roll(b, 2)};
   return Fracture(b);
 }
 
 Injury RollInjury(Bout& b, const Fighter& f) {
-  const std::string& pronoun = PronounOf(b, f.gender);
+  const std::string_view pronoun = PronounOf(b, f.gender);
   const float group = Roll(b, 6);
   if (group == 1) return TornMuscle(b, pronoun);
   if (group == 2) return SufferedInjury(b, pronoun);
-  if (group == 3) return {" suffered a back injury.", Roll(b, 4)};
+  if (group == 3) return {{" suffered a back injury."}, Roll(b, 4)};
   if (group == 4) {
-    std::string text = " injured " + pronoun + " ";
-    text += KneeSide(b);
-    return {text + " knee.", Roll(b, 6)};
+    const std::string_view side = KneeSide(b);
+    return {{" injured ", pronoun, " ", side, " knee."}, Roll(b, 6)};
   }
-  if (group == 5) return {" suffered a neck injury.", Roll(b, 12)};
-  return {" suffered an elbow injury.", Roll(b, 3)};
+  if (group == 5) return {{" suffered a neck injury."}, Roll(b, 12)};
+  return {{" suffered an elbow injury."}, Roll(b, 3)};
 }
 
 std::string InjurySentence(const Fighter& f, const Injury& injury) {
   const std::string digits = NumberText(injury.cardsOut).substr(1);
-  return f.name + injury.text + (f.gender == 0 ? "  He" : "  She") + " will be out for approximately " + digits +
-         " card" + (injury.cardsOut > 1 ? "s." : ".");
+  std::string sentence = f.name;
+  for (const std::string_view piece : injury.text) sentence += piece;
+  return sentence + (f.gender == 0 ? "  He" : "  She") + " will be out for approximately " + digits + " card" +
+         (injury.cardsOut > 1 ? "s." : ".");
 }
 
 }  // namespace
@@ -100,6 +102,7 @@ void RollInjuries(Bout& b) {
     if (!injured) continue;
     const Injury injury = RollInjury(b, f);
     f.cardsOut = injury.cardsOut;
+    if (!b.platform->Told()) continue;
     const std::string sentence = InjurySentence(f, injury);
     injuryLines.push_back(PrintedForm(f.rosterNumber));
     injuryLines.push_back(PrintedForm(injury.cardsOut));
@@ -107,7 +110,7 @@ void RollInjuries(Bout& b) {
     b.platform->WriteResultLine(kResultFile, sentence);
   }
   // Written whole once both fighters are rolled, empty when nobody is hurt.
-  b.platform->WriteResultFile(kInjuryFile, injuryLines);
+  if (b.platform->Told()) b.platform->WriteResultFile(kInjuryFile, injuryLines);
 }
 
 }  // namespace pugnora

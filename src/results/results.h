@@ -30,7 +30,7 @@ inline constexpr std::array<std::string_view, 6> kResultFiles = {kWinnerFile, kR
 void RemoveEarlierResults(Bout& b);
 
 // Adds points to the fighter's score of the current round.
-void AddRoundPoints(Bout& b, float fighter, float points);
+inline void AddRoundPoints(Bout& b, float fighter, float points) { RoundPoints(b, fighter, b.round) += points; }
 // The end-of-round 5 points for landing more punches; nobody on a tie.
 void AwardPunchesPoints(Bout& b);
 // Draws the points and knockdowns of every round listed and leaves the

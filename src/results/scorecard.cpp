@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "results/results.h"
 #include "screen/screen.h"
@@ -11,19 +12,19 @@ namespace {
 constexpr float kPointsRow = 5;      // fighter 1; fighter 2 on the next row
 constexpr float kKnockdownsRow = 10;
 
-using TableEntry = float& (*)(Bout&, float, float);
-
 // One table of the card: which entries it lists, where and how wide.
 struct TableLayout {
+  std::string_view title;
+  float titleRow;
   float firstRow;
   float cellOffset;  // points cells stand one column right of knockdown cells
   int slotWidth;     // a number text longer than this widens the later cells
-  TableEntry entry;
+  RoundTable Bout::*rounds;
   bool marksStoppage;
 };
 
-constexpr TableLayout kPointsTable{kPointsRow, 1, 3, &RoundPoints, true};
-constexpr TableLayout kKnockdownsTable{kKnockdownsRow, 0, 2, &Knockdowns, false};
+constexpr TableLayout kPointsTable{"Points", 3, kPointsRow, 1, 3, &Bout::roundPoints, true};
+constexpr TableLayout kKnockdownsTable{"Knockdowns", 8, kKnockdownsRow, 0, 2, &Bout::knockdowns, false};
 
 bool IsStoppageRound(const Bout& b, float r) { return (b.finishKind == 1 || b.finishKind == 2) && r == b.round; }
 
@@ -43,8 +44,9 @@ void ListRounds(Bout& b, const TableLayout& t, float nameWidth, std::array<float
   float shift = 0;
   float last = 0;
   for (float r = 1; r <= b.roundCount; ++r) {
-    const float v1 = t.entry(b, 1, r);
-    const float v2 = t.entry(b, 2, r);
+    const std::array<float, 3>& row = RoundRow(b, b.*t.rounds, r);
+    const float v1 = row[1];
+    const float v2 = row[2];
     total[1] += v1;
     total[2] += v2;
     last = r;
@@ -67,10 +69,11 @@ void ListRounds(Bout& b, const TableLayout& t, float nameWidth, std::array<float
   WriteCut(b, t.firstRow + 1, col, " -" + PrintedForm(total[2]));
 }
 
-void WriteHeading(Bout& b, const char* title, std::size_t lineLength) {
+// A title underlined by a line as long.
+void WriteHeading(Bout& b, std::string_view title) {
   Write(b, title);
   LineBreak(b);
-  Write(b, std::string(lineLength, kHorizontalLine));
+  Write(b, HorizontalLine(static_cast<int>(title.size())));
   LineBreak(b);
 }
 
@@ -81,6 +84,17 @@ void WriteNames(Bout& b, float row, float nameWidth) {
   }
 }
 
+// A table under its heading: the names and the rounds, drawn on a screen
+// that draws, and its totals.
+void ListTable(Bout& b, const TableLayout& t, float nameWidth, std::array<float, 3>& total) {
+  if (b.platform->screen.Drawing()) {
+    Locate(b, t.titleRow, 1);
+    WriteHeading(b, t.title);
+    WriteNames(b, t.firstRow, nameWidth);
+  }
+  ListRounds(b, t, nameWidth, total);
+}
+
 }  // namespace
 
 void ShowFinalScorecard(Bout& b) {
@@ -88,15 +102,9 @@ void ShowFinalScorecard(Bout& b) {
                                 static_cast<float>(FighterAt(b, 2).name.size()));
   SetColor(b, kYellow, kBlue);
   ClearScreen(b);
-  WriteHeading(b, "Final Scorecard", 15);
-  WriteHeading(b, "Points", 6);
-  WriteNames(b, kPointsRow, nameWidth);
-  ListRounds(b, kPointsTable, nameWidth, b.pointsTotal);
-
-  Locate(b, 8, 1);
-  WriteHeading(b, "Knockdowns", 10);
-  WriteNames(b, kKnockdownsRow, nameWidth);
-  ListRounds(b, kKnockdownsTable, nameWidth, b.knockdownTotal);
+  WriteHeading(b, "Final Scorecard");
+  ListTable(b, kPointsTable, nameWidth, b.pointsTotal);
+  ListTable(b, kKnockdownsTable, nameWidth, b.knockdownTotal);
 
   // The decision is printed from row 13 on, after one empty row.
   Locate(b, 13, 1);

@@ -2,8 +2,6 @@
 
 namespace pugnora {
 
-void AddRoundPoints(Bout& b, float fighter, float points) { RoundPoints(b, fighter, b.round) += points; }
-
 void AwardPunchesPoints(Bout& b) {
   const float landed1 = FighterAt(b, 1).punchesLanded;
   const float landed2 = FighterAt(b, 2).punchesLanded;

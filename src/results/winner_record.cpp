@@ -17,6 +17,7 @@ float WinnerCode(const Bout& b) { return b.winner == 1 || b.winner == 2 ? b.winn
 void WriteWinnerRecord(Bout& b) {
   b.platform->BoutOver();
   ClearScreen(b);
+  if (!b.platform->Told()) return;
   // Two constants, the outcome, then each fighter's roster number led by 1.
   const float values[] = {1, 2, WinnerCode(b), 1, FighterAt(b, 1).rosterNumber, 1, FighterAt(b, 2).rosterNumber};
   std::vector<std::string> lines;

@@ -88,7 +88,9 @@ std::string ClockText(float t) {
 
 void Write(Bout& b, std::string_view text) { b.platform->screen.Write(text); }
 void LineBreak(Bout& b) { b.platform->screen.LineBreak(); }
-void Locate(Bout& b, float row, float col) { b.platform->screen.Locate(ScreenIndex(row), ScreenIndex(col)); }
+void Locate(Bout& b, float row, float col) {
+  if (TextScreen& screen = b.platform->screen; screen.Drawing()) screen.Locate(ScreenIndex(row), ScreenIndex(col));
+}
 void SetColor(Bout& b, int fg, int bg) { b.platform->screen.SetColor(fg, bg); }
 void ClearScreen(Bout& b) { b.platform->screen.Clear(); }
 
@@ -166,9 +168,8 @@ void DrawPointsSoFar(Bout& b, float w) {
 
 }  // namespace
 
-void DrawStatusBar(Bout& b) {
+void DrawStatusArea(Bout& b) {
   TextScreen& screen = b.platform->screen;
-  if (!screen.Drawing()) return;
   const CursorState saved = screen.Cursor();
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);
@@ -228,11 +229,11 @@ void DrawStatusBar(Bout& b) {
   screen.SetCursor(saved);
 }
 
-namespace {
-
-// PrintPlay on a screen that draws. Kept out of line: the headless odds
-// tool prints every line of a million bouts on a screen that does not.
-[[gnu::noinline]] void PrintPlayOnScreen(Bout& b, std::initializer_list<std::string_view> pieces) {
+void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces) {
+  if (!b.platform->screen.Drawing()) {  // nothing to show, no page to turn
+    if (b.fastMode != 1) b.platform->Pause(b.pauseLength);
+    return;
+  }
   for (std::string_view piece : pieces) PrintText(b, piece);
   EndLine(b);
   DrawStatusBar(b);
@@ -248,23 +249,17 @@ namespace {
   }
 }
 
-}  // namespace
-
-void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces) {
-  if (b.platform->screen.Drawing()) {
-    PrintPlayOnScreen(b, pieces);
-  } else if (b.fastMode != 1) {  // nothing to show, no page to turn
-    b.platform->Pause(b.pauseLength);
-  }
-}
-
 void CenterText(Bout& b, std::string_view text) {
-  b.favoredNameA = "Tarquel";
-  b.favoredNameB = "Halvorsk";
+  NameFavoredFighters(b);
   const int blanks = (79 - Length(text)) / 2;
   if (blanks > 0) Write(b, Blanks(blanks));
   Write(b, text);
   LineBreak(b);
+}
+
+void NameFavoredFighters(Bout& b) {
+  b.favoredNameA = "Tarquel";
+  b.favoredNameB = "Halvorsk";
 }
 
 }  // namespace pugnora

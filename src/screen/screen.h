@@ -2,6 +2,7 @@
 // The fight's text screen: the status area on rows 1 to 5 and the title on
 // row 25, the paced play-by-play on rows 6 to 22, centred captions, and the
 // texts of numbers and times.
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -66,10 +67,24 @@ void WriteCut(Bout& b, float row, float col, std::string_view text);
 // else fighter 2's.
 float Widening(float v1, float v2, int slotWidth);
 
-void DrawStatusBar(Bout& b);
+// Redraws the status area (DrawStatusArea) on a screen that draws; inline,
+// so that the many redraws asked of one that does not cost nothing.
+void DrawStatusArea(Bout& b);
+inline void DrawStatusBar(Bout& b) {
+  if (b.platform->screen.Drawing()) DrawStatusArea(b);
+}
 // Prints the pieces, joined, as the next play-by-play line; refreshes the
-// status area, pauses and turns the page at row 23.
-void PrintPlay(Bout& b, std::initializer_list<std::string_view> pieces);
+// status area, pauses and turns the page at row 23 (PrintPlayTold). The
+// pieces are taken as they are, so that a bout nobody reads does not even
+// gather them.
+void PrintPlayTold(Bout& b, std::initializer_list<std::string_view> pieces);
+inline void PrintPlay(Bout& b, const std::convertible_to<std::string_view> auto&... pieces) {
+  if (b.platform->Told()) PrintPlayTold(b, {std::string_view(pieces)...});
+}
+// Prints `text` centred on the row and ends the line. Every centred text
+// also names the favoured fighters: NameFavoredFighters.
 void CenterText(Bout& b, std::string_view text);
+// Sets favoredNameA and favoredNameB to their two fixed names.
+void NameFavoredFighters(Bout& b);
 
 }  // namespace pugnora

@@ -27,7 +27,11 @@ class RandomGenerator {
     return result;
   }
 
-  float Fraction() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
+  // The top 24 bits of the next draw, of which a fraction is made.
+  std::uint32_t NextBits() { return static_cast<std::uint32_t>(Next() >> 40); }
+  float Fraction() { return static_cast<float>(NextBits()) * kFractionScale; }
+  // A draw's 24 bits times this are its fraction.
+  static constexpr float kFractionScale = 1.0f / 16777216.0f;
 
   // Equal generators make the same draws from here on.
   bool operator==(const RandomGenerator&) const = default;

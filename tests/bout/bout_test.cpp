@@ -68,6 +68,34 @@ TEST(Roll, FromThePlatformsGeneratorAsThroughRandomFraction) {
   }
 }
 
+// The roll of a generator's 24 bits scales them by n / 2^24 in a single
+// product: it must be the roll of their fraction, for every fraction. Here
+// every 97th fraction for each n the program rolls, and for every n up to
+// 1000 the fractions at both ends and at either side of each whole product;
+// tests/bench/roll_bench.cpp checks every fraction for every n to 1000.
+TEST(Roll, OfTheBitsIsTheRollOfTheirFraction) {
+  const auto alike = [](std::uint32_t bits, float n) {
+    const float fraction = static_cast<float>(bits) * RandomGenerator::kFractionScale;
+    return RollOfBits(bits, n) == RollOfFraction(fraction, n);
+  };
+  constexpr std::uint32_t kDraws = 1u << 24;
+  for (float n : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 10.0f, 12.0f, 15.0f, 20.0f, 25.0f, 30.0f, 50.0f, 60.0f, 100.0f}) {
+    std::uint32_t unlike = 0;
+    for (std::uint32_t bits = 0; bits < kDraws; bits += 97) unlike += alike(bits, n) ? 0 : 1;
+    EXPECT_EQ(unlike, 0u) << "n " << n;
+  }
+  for (int whole = 1; whole <= 1000; ++whole) {
+    const float n = static_cast<float>(whole);
+    for (int k = 0; k <= whole; ++k) {
+      const auto edge = static_cast<std::uint32_t>(std::uint64_t{kDraws} * static_cast<std::uint64_t>(k) /
+                                                   static_cast<std::uint64_t>(whole));
+      for (std::uint32_t bits = edge > 2 ? edge - 2 : 0; bits <= edge + 2 && bits < kDraws; ++bits) {
+        ASSERT_TRUE(alike(bits, n)) << "n " << n << ", bits " << bits;
+      }
+    }
+  }
+}
+
 TEST(PercentOf, RoundsDownAndGoesPastBothEnds) {
   TestBout t;
   Fighter& f = t.bout.fighter[1];

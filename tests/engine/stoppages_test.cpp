@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/strike_exchange.h"
 #include "fight_fixture.h"
 #include "results/results.h"
 

@@ -1,4 +1,4 @@
-#include "engine/engine.h"
+#include "engine/strike_exchange.h"
 #include "fight_fixture.h"
 
 namespace pugnora {

@@ -384,6 +384,24 @@ TEST(FilePlatform, ARunInTheWrongFolderSaysWhichFolderToRunItIn) {
   EXPECT_EQ(PluginFolderHint(root), "");
 }
 
+// A run reads what it started with: a file read again is the file as it
+// was first read, whatever became of it on the disk since, under its own
+// name or found ignoring case.
+TEST(FilePlatform, AFileReadAgainIsTheFileAsFirstRead) {
+  testing::HostFolder folder;
+  fs::rename(folder.Root() / "data" / "zeb.inf", folder.Root() / "data" / "ZEB.INF");
+  FolderPlatform files(folder.Plugin().string() + "/");
+  const FileRead card = files.ReadFile(FileArea::Plugin, kCardFile);
+  const FileRead info = files.ReadFile(FileArea::HostData, "zeb.inf");
+  ASSERT_TRUE(card && info);
+  testing::WriteBytes(folder.CardPath(), "another card\r\n");
+  fs::remove(folder.Root() / "data" / "ZEB.INF");
+  EXPECT_EQ(files.ReadFile(FileArea::Plugin, kCardFile).value_or("none"), *card);
+  EXPECT_EQ(files.ReadFile(FileArea::HostData, "zeb.inf").value_or("none"), *info);
+  EXPECT_EQ(FolderPlatform(folder.Plugin().string() + "/").ReadFile(FileArea::Plugin, kCardFile).value_or("none"),
+            "another card\r\n");
+}
+
 // A handler like the terminal's rescue: it marks the folder, then lets the
 // signal end the process.
 const char* rescueMark = nullptr;

@@ -6,6 +6,7 @@
 namespace pugnora {
 namespace {
 
+using testing::Polled;
 using testing::TestPlatform;
 
 TEST(BoutLog, KeepsEachKeyWithItsPollOrWaitAndOnlyCountsEmptyPolls) {
@@ -13,13 +14,13 @@ TEST(BoutLog, KeepsEachKeyWithItsPollOrWaitAndOnlyCountsEmptyPolls) {
   BoutLog log;
   p.AttachLog(&log);
   p.Keys({"", "f", "", " ", "", "x", ""});
-  EXPECT_EQ(p.PollKey(), "");
-  EXPECT_EQ(p.PollKey(), "f");
-  EXPECT_EQ(p.PollKey(), "");
+  EXPECT_EQ(Polled(p), "");
+  EXPECT_EQ(Polled(p), "f");
+  EXPECT_EQ(Polled(p), "");
   EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");
-  EXPECT_EQ(p.PollKey(), "");
+  EXPECT_EQ(Polled(p), "");
   EXPECT_EQ(p.WaitKey(Wait::FullPage), "x");
-  EXPECT_EQ(p.PollKey(), "");
+  EXPECT_EQ(Polled(p), "");
   EXPECT_EQ(log.keys, (std::vector<KeyTaken>{{KeyPoint::Poll, 2, "f"}, {KeyPoint::Wait, 1, " "},
                                              {KeyPoint::Wait, 2, "x"}}));
   EXPECT_EQ(log.polls, 5u);
@@ -34,16 +35,16 @@ TEST(BoutLog, KeepsEachKeyWithItsPollOrWaitAndOnlyCountsEmptyPolls) {
 TEST(BoutLog, CountsFromWhereItWasAttached) {
   TestPlatform p;
   p.Keys({"a", "b", "c", "d"});
-  p.PollKey();
+  Polled(p);
   p.WaitKey(Wait::FullPage);
   EXPECT_EQ(p.Polls(), 1u);
   EXPECT_EQ(p.Waits(), 1u);
   BoutLog log;
   p.AttachLog(&log);
   EXPECT_EQ(p.Polls(), 0u);
-  p.PollKey();
+  Polled(p);
   p.AttachLog(nullptr);
-  p.PollKey();
+  Polled(p);
   EXPECT_EQ(log.keys, (std::vector<KeyTaken>{{KeyPoint::Poll, 1, "c"}}));
   EXPECT_EQ(log.polls, 1u);
   EXPECT_EQ(p.Polls(), 1u);  // counted again from the detaching

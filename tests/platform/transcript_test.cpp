@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/strike_exchange.h"
 #include "fight_fixture.h"
 #include "host_fixture.h"
 #include "match/match_flow.h"

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "test_platform.h"
+
 namespace pugnora {
 namespace {
+
+using testing::Polled;
 
 BoutLog Recorded() {
   BoutLog log;
@@ -43,14 +47,14 @@ class WatchedPlatform : public ReplayPlatform {
 TEST(ReplayPlatform, TheRecordedKeyAtEachRecordedPollAndWait) {
   ReplayPlatform p(Recorded(), 5);
   EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");
-  EXPECT_EQ(p.PollKey(), "");
-  EXPECT_EQ(p.PollKey(), "f");
+  EXPECT_EQ(Polled(p), "");
+  EXPECT_EQ(Polled(p), "f");
   EXPECT_EQ(p.WaitKey(Wait::FullPage), "");  // a wait that returned nothing
   EXPECT_NE(p.Mismatch(), "");
-  EXPECT_EQ(p.PollKey(), "");
-  EXPECT_EQ(p.PollKey(), "x");
+  EXPECT_EQ(Polled(p), "");
+  EXPECT_EQ(Polled(p), "x");
   EXPECT_EQ(p.WaitKey(Wait::FullPage), "c");
-  EXPECT_EQ(p.PollKey(), "");
+  EXPECT_EQ(Polled(p), "");
   EXPECT_EQ(p.Mismatch(), "");
   // The draws of a generator seeded as the recorded run's was.
   RandomGenerator same(5);
@@ -71,7 +75,7 @@ TEST(ReplayPlatform, ABoutThatGoesPastTheRecordingIsNotTheRecordedOne) {
   for (const Case& c : cases) {
     ReplayPlatform p(Recorded(), 1);
     try {
-      for (int i = 0; i < c.polls; ++i) p.PollKey();
+      for (int i = 0; i < c.polls; ++i) Polled(p);
       for (int i = 0; i < c.waits; ++i) p.WaitKey(Wait::FullPage);
       ADD_FAILURE() << c.cause;
     } catch (const ProgramEnd& end) {
@@ -80,7 +84,7 @@ TEST(ReplayPlatform, ABoutThatGoesPastTheRecordingIsNotTheRecordedOne) {
     }
   }
   ReplayPlatform short_(Recorded(), 1);
-  short_.PollKey();
+  Polled(short_);
   EXPECT_EQ(short_.Mismatch(),
             "the bout ended after 1 polls and 0 waits, the replay recorded 5 and 3: the replay is not of this bout");
 }
@@ -90,8 +94,8 @@ TEST(ReplayPlatform, TheViewerPacesTheReplay) {
   p.viewerKeys = {"x", "", "f"};
   EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");  // the viewer's "x" moves the wait on; the bout sees the recorded key
   p.Pause(1000);
-  EXPECT_EQ(p.PollKey(), "");
-  EXPECT_EQ(p.PollKey(), "f");  // the viewer's "f": fast pace from here
+  EXPECT_EQ(Polled(p), "");
+  EXPECT_EQ(Polled(p), "f");  // the viewer's "f": fast pace from here
   p.Pause(1000);
   EXPECT_EQ(p.WaitKey(Wait::FullPage), "");  // at fast pace a wait only looks for a "q"
   EXPECT_EQ(p.WaitKey(Wait::FullPage), "c");  // but the bout's last waits for the viewer
@@ -104,7 +108,7 @@ TEST(ReplayPlatform, QOrEscapeFromTheViewerLeavesAtOnce) {
       WatchedPlatform p(Recorded(), 1);
       p.viewerKeys = {key};
       try {
-        atWait ? p.WaitKey(Wait::FullPage) : p.PollKey();
+        atWait ? p.WaitKey(Wait::FullPage) : Polled(p);
         ADD_FAILURE() << "did not leave";
       } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.status, 0);
@@ -116,8 +120,8 @@ TEST(ReplayPlatform, QOrEscapeFromTheViewerLeavesAtOnce) {
   WatchedPlatform p(Recorded(), 1);
   p.viewerKeys = {"Q", "o", "c"};
   EXPECT_EQ(p.WaitKey(Wait::FullPage), " ");
-  EXPECT_EQ(p.PollKey(), "");
-  EXPECT_EQ(p.PollKey(), "f");
+  EXPECT_EQ(Polled(p), "");
+  EXPECT_EQ(Polled(p), "f");
 }
 
 }  // namespace

@@ -242,17 +242,17 @@ TEST(PrintPlay, PausesAndTurnsThePageAtRowTwentyThree) {
   TestBout t;
   Ready(t);
   Bout& b = t.bout;
-  for (int i = 1; i <= 16; ++i) PrintPlay(b, {"line ", NumberText(static_cast<float>(i))});
+  for (int i = 1; i <= 16; ++i) PrintPlay(b, "line ", NumberText(static_cast<float>(i)));
   EXPECT_EQ(t.platform.pauses, std::vector<float>(16, 1000));
   EXPECT_EQ(t.platform.Row(21), "line  16");
   t.platform.Keys({"x"});
-  PrintPlay(b, {"line seventeen"});  // reaches row 23: waits, then a new page
+  PrintPlay(b, "line seventeen");  // reaches row 23: waits, then a new page
   EXPECT_EQ(t.platform.waits, 1);
   EXPECT_EQ(b.lastKey, "x");
   EXPECT_EQ(b.fastMode, 0);
   EXPECT_EQ(t.platform.Row(6), "");
   EXPECT_EQ(t.platform.Row(1), "Round 1 of 3") << "the status area is redrawn on the new page";
-  PrintPlay(b, {"next page"});
+  PrintPlay(b, "next page");
   EXPECT_EQ(t.platform.Row(6), "next page");
 }
 
@@ -260,12 +260,12 @@ TEST(PrintPlay, AWrappedLineCountsTwiceAndFTurnsOnFastMode) {
   TestBout t;
   Ready(t);
   Bout& b = t.bout;
-  for (int i = 0; i < 8; ++i) PrintPlay(b, {std::string(81, 'w')});  // rows 6 to 21
+  for (int i = 0; i < 8; ++i) PrintPlay(b, std::string(81, 'w'));  // rows 6 to 21
   t.platform.Keys({"f"});
-  PrintPlay(b, {"short"});  // row 22, cursor to 23: the page turns
+  PrintPlay(b, "short");  // row 22, cursor to 23: the page turns
   EXPECT_EQ(b.fastMode, 1);
   const auto pausesBefore = t.platform.pauses.size();
-  for (int i = 0; i < 40; ++i) PrintPlay(b, {"fast"});  // pages turn without keys
+  for (int i = 0; i < 40; ++i) PrintPlay(b, "fast");  // pages turn without keys
   EXPECT_EQ(t.platform.pauses.size(), pausesBefore);
   EXPECT_EQ(t.platform.waits, 1);
 }
@@ -285,7 +285,7 @@ TEST(CenterText, CentresAndSetsTheFavouredNames) {
 TEST(QuietScreen, DrawsNothingAndNeverTurnsAPage) {
   TestBout t(false);
   Ready(t);
-  for (int i = 0; i < 100; ++i) PrintPlay(t.bout, {"a line that is never shown"});
+  for (int i = 0; i < 100; ++i) PrintPlay(t.bout, "a line that is never shown");
   EXPECT_EQ(t.platform.waits, 0);
   EXPECT_EQ(t.platform.screen.CharAt(6, 1), ' ');
 }

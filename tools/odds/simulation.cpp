@@ -99,9 +99,65 @@ LoadedMatch LoadMatchOnce(const HostFolders& folders) {
   return loaded;
 }
 
+// A bout of the snapshot's load (the same move names' table) with round
+// tables as large has its texts already: its names and word tables, which
+// only a load and the round count make.
+void StartFromSnapshot(const Bout& snapshot, Bout& work) {
+  if (work.moveTexts == nullptr || work.moveTexts != snapshot.moveTexts ||
+      work.roundOrdinal.size() != snapshot.roundOrdinal.size()) {
+    work = snapshot;  // assignment keeps the buffers of the last bout
+    return;
+  }
+  const Bout& s = snapshot;
+  Bout& w = work;
+  w.platform = s.platform;
+  w.roundMinutes = s.roundMinutes;
+  w.roundCount = s.roundCount;
+  w.knockdownLimit = s.knockdownLimit;
+  w.knockdownLimitOn = s.knockdownLimitOn;
+  w.savedByBell = s.savedByBell;
+  w.round = s.round;
+  w.roundLength = s.roundLength;
+  w.clock = s.clock;
+  w.attacker = s.attacker;
+  w.ringPosition = s.ringPosition;
+  w.exchangesSinceMove = s.exchangesSinceMove;
+  w.count = s.count;
+  w.bellDuringCount = s.bellDuringCount;
+  w.finishKind = s.finishKind;
+  w.winner = s.winner;
+  w.overtime = s.overtime;
+  w.overtimeOffered = s.overtimeOffered;
+  w.fastMode = s.fastMode;
+  w.pauseLength = s.pauseLength;
+  w.lastKey = s.lastKey;
+  w.favoredNameA = s.favoredNameA;
+  w.favoredNameB = s.favoredNameB;
+  w.positionText = s.positionText;
+  w.roundPoints = s.roundPoints;
+  w.knockdowns = s.knockdowns;
+  w.pointsTotal = s.pointsTotal;
+  w.knockdownTotal = s.knockdownTotal;
+  for (std::size_t i = 1; i < w.fighter.size(); ++i) {
+    const Fighter& from = s.fighter[i];
+    Fighter& to = w.fighter[i];
+    to.health = from.health;
+    to.healthMax = from.healthMax;
+    to.strikeBonus = from.strikeBonus;
+    to.powerBonus = from.powerBonus;
+    to.grappleBonus = from.grappleBonus;
+    to.cutLevel = from.cutLevel;
+    to.punchesLanded = from.punchesLanded;
+    to.moveName = from.moveName;
+    to.moveValue = from.moveValue;
+    to.punchesInBout = from.punchesInBout;
+    to.cardsOut = from.cardsOut;
+  }
+}
+
 std::string FightOneBout(const Bout& snapshot, Bout& work, HeadlessPlatform& platform, std::uint64_t seed,
                          std::uint64_t number, Tally& tally) {
-  work = snapshot;  // assignment keeps the buffers of the last bout
+  StartFromSnapshot(snapshot, work);
   work.platform = &platform;
   platform.StartBout(work, BoutSeed(seed, number));
   try {

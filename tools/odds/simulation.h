@@ -50,8 +50,17 @@ using Progress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 // and only the failure matters.
 RunResult FightBouts(const Bout& snapshot, const RunSettings& settings, const Progress& progress = {});
 
+// Makes `work` the snapshot again. A bout fought from a copy of the snapshot
+// differs from it only in what a fight writes: the settings (overtime adds
+// a round), the running state, the favoured names and the ring positions'
+// words, the per-round tables and totals, and of the two fighters their
+// health, bonuses, bleeding, punches, injury and filled repertoire. Only
+// these are put back, so that the names and word tables are not copied at
+// every bout; any other bout is copied whole.
+void StartFromSnapshot(const Bout& snapshot, Bout& work);
+
 // One bout: bout number `number` of a run seeded with `seed`, fought on
-// `work` (overwritten from the snapshot) and counted into `tally`. Returns
+// `work` (made the snapshot again first) and counted into `tally`. Returns
 // the failure's cause, or empty.
 std::string FightOneBout(const Bout& snapshot, Bout& work, HeadlessPlatform& platform, std::uint64_t seed,
                          std::uint64_t number, Tally& tally);

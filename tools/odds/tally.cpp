@@ -8,7 +8,8 @@ namespace pugnora::odds {
 
 namespace {
 
-bool IsCount(float v) { return std::isfinite(v) && v >= 0 && v == std::floor(v); }
+// Floor, not std::floor: a bout is counted at every bout of a run.
+bool IsCount(float v) { return std::isfinite(v) && v >= 0 && v == Floor(v); }
 
 std::string Describe(const std::string& what, float v) { return what + NumberText(v); }
 
@@ -63,10 +64,10 @@ std::string CountBout(const Bout& b, std::uint64_t number, Tally& t) {
     const Fighter& f = b.fighter[i + 1];
     float knockdowns = 0;
     for (const auto& round : b.knockdowns) knockdowns += round[i + 1];
-    const std::string who = "fighter " + std::to_string(i + 1);
-    if (!IsCount(f.punchesInBout)) return Describe(who + " landed a punch count of", f.punchesInBout);
-    if (!IsCount(f.cardsOut)) return Describe(who + " is out for a card count of", f.cardsOut);
-    if (!IsCount(knockdowns)) return Describe(who + " scored a knockdown count of", knockdowns);
+    const auto who = [i] { return "fighter " + std::to_string(i + 1); };
+    if (!IsCount(f.punchesInBout)) return Describe(who() + " landed a punch count of", f.punchesInBout);
+    if (!IsCount(f.cardsOut)) return Describe(who() + " is out for a card count of", f.cardsOut);
+    if (!IsCount(knockdowns)) return Describe(who() + " scored a knockdown count of", knockdowns);
     FighterTally& c = counts[i];
     c.punchesLanded = static_cast<std::uint64_t>(f.punchesInBout);
     c.knockdowns = static_cast<std::uint64_t>(knockdowns);

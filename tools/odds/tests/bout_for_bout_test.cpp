@@ -18,8 +18,7 @@
 namespace pugnora::odds {
 namespace {
 
-using testing::Card;
-using testing::HostData;
+using testing::EveryRuleMatch;
 using testing::HostFolder;
 
 // The plugin's whole run as its own tests make it: host files, screen and
@@ -138,31 +137,10 @@ TEST(BoutForBout, TheSampleCard) {
   EXPECT_GT(endings.draws, 0);
 }
 
-// Style bits on both sides; the favoured names; moves of their own that the
-// fill keeps (strikes and a takedown) and others it replaces; cornerpersons
-// who may throw in the towel; three two-minute rounds with a knockdown
-// limit of four, the bell saving a fighter from the count, and the overtime
-// round a draw offers taken.
+// A card of every rule, with the overtime round a draw offers taken.
 TEST(BoutForBout, ACardOfEveryRule) {
-  Card card;
-  card.f1.name = "Tarquel";
-  card.f1.moves = {"1", "2", "3", "4", "0"};
-  card.f1.style = "128";  // more takedowns than strikes
-  card.f1.manager = "1";
-  card.f1.endurance = "300";
-  card.f1.toughness = "50";
-  card.f2.name = "Halvorsk";
-  card.f2.moves = {"5", "2", "6", "1"};
-  card.f2.style = "544";  // 32 and 512
-  card.f2.manager = "2";
-  card.f2.endurance = "1500";
-  card.f2.toughness = "300";
-  card.settings = "2@@3@@4@@y@@";
-  HostData data;
-  data.wrestlers = {{"Tarquel", "231"}, {"Halvorsk", "244"}};
-  data.moves = {{"a stiff jab", "20"},      {"a flying clothesline", "30"}, {"a body punch", "1040"},
-                {"a running spear", "25"}, {"a spinning hook", "14"},      {"a double-leg takedown", "18"}};
-  const HostFolder folder(card, data);
+  const EveryRuleMatch match;
+  const HostFolder folder(match.card, match.data);
   const Endings endings = ExpectTheSameBouts(folder.Folders(), 11, true, 2000);
   EXPECT_GT(endings.onPoints, 0);
   EXPECT_GT(endings.knockouts, 0);

@@ -7,10 +7,12 @@
 #include <set>
 
 #include "host_folder.h"
+#include "test_platform.h"
 
 namespace pugnora::odds {
 namespace {
 
+using pugnora::testing::Polled;
 using testing::HostFolder;
 
 TEST(HeadlessPlatform, WaitsAreAnsweredWithABlankAndOvertimeOnlyWhenAccepted) {
@@ -24,7 +26,7 @@ TEST(HeadlessPlatform, WaitsAreAnsweredWithABlankAndOvertimeOnlyWhenAccepted) {
   b.overtimeOffered = 1;
   EXPECT_EQ(declining.WaitKey(Wait::OvertimeOffer), " ");
   EXPECT_EQ(accepting.WaitKey(Wait::OvertimeOffer), "o");
-  EXPECT_EQ(accepting.PollKey(), "");
+  EXPECT_EQ(Polled(accepting), "");
   EXPECT_FALSE(accepting.screen.Drawing());
 }
 

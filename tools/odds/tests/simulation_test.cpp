@@ -89,6 +89,26 @@ TEST(Reproducibility, EachBoutStartsAfreshFromTheSnapshot) {
   EXPECT_TRUE(snapshot.rosterName.empty());
 }
 
+// A bout changes the record it is fought on, and making it the snapshot
+// again leaves no field of it changed, on a card whose bouts go through
+// every rule: whatever the last bout did, the next starts afresh.
+TEST(Reproducibility, ABoutMadeTheSnapshotAgainIsTheSnapshot) {
+  const testing::EveryRuleMatch match;
+  HostFolder folder(match.card, match.data);
+  for (bool acceptOvertime : {false, true}) {
+    const Bout snapshot = Load(folder);
+    HeadlessPlatform platform(folder.Folders(), acceptOvertime);
+    Bout work;
+    for (std::uint64_t n = 1; n <= 500; ++n) {
+      Tally ignored;
+      ASSERT_EQ(FightOneBout(snapshot, work, platform, 31, n, ignored), "");
+      ASSERT_FALSE(work == snapshot) << n;
+      StartFromSnapshot(snapshot, work);
+      ASSERT_TRUE(work == snapshot) << "bout " << n;
+    }
+  }
+}
+
 // A bout fought from the snapshot ends exactly as a whole run of the plugin
 // that loads the card itself and draws from the same generator state.
 TEST(Reproducibility, ABoutFromTheSnapshotIsAWholeRunOfThePlugin) {

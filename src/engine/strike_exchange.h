@@ -1,18 +1,24 @@
+#pragma once
+// The strike exchange, the innermost step of the fight: some eighty a bout.
+// It is inline, with the takedown it may turn into, so that the round loop
+// fights a whole round without a call at every exchange.
+#include <array>
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/takedowns.h"
 #include "results/results.h"
 #include "screen/screen.h"
 
 namespace pugnora {
 
-namespace {
+namespace strike_exchange {
 
 // Every exchange that does not end the fight or the round takes 0.1 to 1.5 s.
-void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
+inline void AdvanceClock(Bout& b) { b.clock += Roll(b, 15) * 0.1f; }
 
 // A landed strike, told by Roll(3) of 1, 2 or 3.
-constexpr std::array<ActionLine, 3> kLandedLines = {{
+inline constexpr std::array<ActionLine, 3> kLandedLines = {{
     {" connects with ", false, ""},
     {" hits ", true, " with "},
     {" nails ", true, " with "},
@@ -20,8 +26,8 @@ constexpr std::array<ActionLine, 3> kLandedLines = {{
 
 // The defender went down: the knockdown limit ends the fight at once,
 // otherwise the knockdown scores and the referee counts.
-void KnockedDown(Bout& b) {
-  PrintPlay(b, {FighterAt(b, DefenderOf(b)).name, " goes down!"});
+inline void KnockedDown(Bout& b, const Exchange& e) {
+  PrintPlay(b, e.defender.name, " goes down!");
   float& scored = Knockdowns(b, b.attacker, b.round);
   scored += 1;
   if (b.knockdownLimitOn == 1 && scored == b.knockdownLimit) {
@@ -37,31 +43,31 @@ void KnockedDown(Bout& b) {
   AdvanceClock(b);
 }
 
-void Landed(Bout& b, std::string_view move, float value) {
-  Fighter& attacker = FighterAt(b, b.attacker);
-  Fighter& defender = FighterAt(b, DefenderOf(b));
-  const bool favoredA = attacker.name == b.favoredNameA;
+// `favoredA`: whether the attacker's name is favoredNameA.
+inline void Landed(Bout& b, const Exchange& e, std::string_view move, float value, bool favoredA) {
+  Fighter& attacker = e.attacker;
+  Fighter& defender = e.defender;
 
-  TellAction(b, kLandedLines, move);
+  TellAction(b, e, kLandedLines, move);
   attacker.punchesLanded += 1;
   attacker.punchesInBout += 1;
   float damage = value * (Roll(b, 25) * 0.01f + 0.8f) + attacker.powerBonus / 2.5f;
   if (favoredA) damage *= 3;
   defender.health -= damage;
 
-  const float p = PercentOf(b, DefenderOf(b));
+  const float p = PercentOf(defender);
   const float a = Roll(b, 10);
   const float extra = Roll(b, 3);
   const bool rocked = (damage > value + 7.75f && value >= 10) || (p < 5 && a < 4) || (favoredA && extra == 1);
   if (rocked) {
-    PrintPlay(b, {defender.name, " is rocked by the punch."});
+    PrintPlay(b, defender.name, " is rocked by the punch.");
     const float r = Roll(b, 100);
-    if (r > PercentOf(b, DefenderOf(b)) - damage / 2 && r > 5) {
-      KnockedDown(b);
+    if (r > PercentOf(defender) - damage / 2 && r > 5) {
+      KnockedDown(b, e);
       return;
     }
     // Still standing but badly hurt: the referee or the corner may step in.
-    const float hurt = PercentOf(b, DefenderOf(b));
+    const float hurt = PercentOf(defender);
     const float s = Roll(b, 10);
     if (hurt < 15 && s < 4) {
       StopFight(b, true);
@@ -76,38 +82,30 @@ void Landed(Bout& b, std::string_view move, float value) {
 }
 
 // A strike that does not land is blocked or missed; both cost health.
-void NotLanded(Bout& b, std::string_view move) {
-  Fighter& attacker = FighterAt(b, b.attacker);
-  Fighter& defender = FighterAt(b, DefenderOf(b));
+inline void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
+  Fighter& attacker = e.attacker;
+  Fighter& defender = e.defender;
   const float a = Roll(b, 5);
   const float c = Roll(b, 10);
   const bool healthier = attacker.health > defender.health;
   if ((!healthier && a < 4) || (healthier && c < 3)) {
-    PrintPlay(b, {defender.name, " blocks ", move, " by ", attacker.name, "."});
+    PrintPlay(b, defender.name, " blocks ", move, " by ", attacker.name, ".");
     defender.health -= Roll(b, 3);
     attacker.health -= Roll(b, 3);
   } else {
-    PrintPlay(b, {attacker.name, " misses ", move, "."});
+    PrintPlay(b, attacker.name, " misses ", move, ".");
     attacker.health -= 1;
   }
   AdvanceClock(b);
 }
 
-}  // namespace
+}  // namespace strike_exchange
 
-// The line is looked up, not branched on: its roll favours none of the
-// three, and a line is told at every landed strike and takedown. A line
-// without the defender gets an empty view of his name.
-void TellAction(Bout& b, const std::array<ActionLine, 3>& lines, std::string_view move) {
-  const std::string& attacker = FighterAt(b, b.attacker).name;
-  const std::string& defender = FighterAt(b, DefenderOf(b)).name;
-  const ActionLine& line = lines[static_cast<std::size_t>(CheckedIndex(b, Roll(b, 3), 1, 3, "line") - 1)];
-  const std::string_view named(defender.data(), line.namesDefender ? defender.size() : 0);
-  PrintPlay(b, {attacker, line.verb, named, line.beforeMove, move, "."});
-}
-
-void StrikeExchange(Bout& b) {
-  Fighter& attacker = FighterAt(b, b.attacker);
+// Always inline: the compiler would not take a function this large into
+// the round loop of its own accord.
+[[gnu::always_inline]] inline void StrikeExchange(Bout& b) {
+  const Exchange e = ExchangeOf(b);
+  Fighter& attacker = e.attacker;
   const int slot = CheckedIndex(b, Roll(b, kSlots), 1, kSlots, "move slot");
   const MoveName& move = attacker.moveName[slot];
   const float value = attacker.moveValue[slot];
@@ -116,15 +114,16 @@ void StrikeExchange(Bout& b) {
     return;
   }
 
-  const float percent = PercentOf(b, b.attacker);
+  const float percent = PercentOf(attacker);
   const float hitThreshold = 100 - value / 5 - (100 - percent / 2) + attacker.strikeBonus / 2;
   float hit = Roll(b, 100);
-  if (attacker.name == b.favoredNameA || attacker.name == b.favoredNameB) hit = Roll(b, 20);
+  const bool favoredA = attacker.name == b.favoredNameA;
+  if (favoredA || attacker.name == b.favoredNameB) hit = Roll(b, 20);
   const float desperation = Roll(b, 10);
   if (hit < hitThreshold || (percent < 10 && desperation < 3)) {
-    Landed(b, move, value);
+    strike_exchange::Landed(b, e, move, value, favoredA);
   } else {
-    NotLanded(b, move);
+    strike_exchange::NotLanded(b, e, move);
   }
 }
 
