@@ -57,29 +57,35 @@ lay_out_drive() {
   (cd "$WORK/direct/plugin" && "$PUGNORA" --transcript --seed 1 > /dev/null < /dev/null) || fail "the direct run failed"
 }
 
-# DRIVE/HOST.BAT for bout NAME: the typist with SCRIPT when there is one,
+# DRIVE/HOST.BAT for bout NAME (bout_lines), then OUT\DONE.TXT at its end.
+#   host_batch NAME [SCRIPT [CARD]]
+host_batch() {
+  {
+    echo '@echo off'
+    bout_lines "$@"
+    echo 'echo done > \OUT\DONE.TXT'
+  } | sed 's/$/\r/' > "$DRIVE/HOST.BAT"
+}
+
+# The batch lines of bout NAME: the typist with SCRIPT when there is one,
 # the sample card written as CARD.CNF unless CARD is nocard, pugnora.com
 # with its words in OUT\NAME.TXT and its last frame in OUT\NAME.SCR, its
 # errorlevel in OUT\NAME.RC, and the host's copies of the result files as
-# OUT\NAME.RES, .WIN and .INJ; OUT\DONE.TXT at its end.
-#   host_batch NAME [SCRIPT [CARD]]
-host_batch() {
+# OUT\NAME.RES, .WIN and .INJ.
+#   bout_lines NAME [SCRIPT [CARD]]
+bout_lines() {
   local name=$1 script=${2:-} card=${3:-}
-  {
-    echo '@echo off'
-    [ -z "$script" ] || echo "\\KEYTYPER.COM $script"
-    echo 'cd \ZEB\PLUGIN'
-    [ "$card" = nocard ] || echo 'copy \A.CNF CARD.CNF > NUL'
-    echo "PUGNORA.EXE /S \\OUT\\$name.SCR > \\OUT\\$name.TXT"
-    echo 'if errorlevel 1 goto failed'
-    echo "echo 0 > \\OUT\\$name.RC"
-    echo 'goto end'
-    echo ':failed'
-    echo "echo 1 > \\OUT\\$name.RC"
-    echo ':end'
-    for kind in RES WIN INJ; do echo "copy PLUGIN.$kind \\OUT\\$name.$kind > NUL"; done
-    echo 'echo done > \OUT\DONE.TXT'
-  } | sed 's/$/\r/' > "$DRIVE/HOST.BAT"
+  [ -z "$script" ] || echo "\\KEYTYPER.COM $script"
+  echo 'cd \ZEB\PLUGIN'
+  [ "$card" = nocard ] || echo 'copy \A.CNF CARD.CNF > NUL'
+  echo "PUGNORA.EXE /S \\OUT\\$name.SCR > \\OUT\\$name.TXT"
+  echo "if errorlevel 1 goto ${name}F"
+  echo "echo 0 > \\OUT\\$name.RC"
+  echo "goto ${name}E"
+  echo ":${name}F"
+  echo "echo 1 > \\OUT\\$name.RC"
+  echo ":${name}E"
+  for kind in RES WIN INJ; do echo "copy PLUGIN.$kind \\OUT\\$name.$kind > NUL"; done
 }
 
 # DOSBox started in the background on HOST.BAT, as run_dosbox runs it, for
