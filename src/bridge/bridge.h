@@ -22,7 +22,7 @@
 namespace pugnora {
 
 // The plugin folder as the platform takes it: empty for the current one,
-// else ending in '/'.
+// else ending in a separator.
 std::string PluginFolder(std::string folder);
 
 // Finds the request under its name or, written by DOSBox in another case,
