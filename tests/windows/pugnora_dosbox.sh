@@ -14,13 +14,21 @@
 #   - --dosbox PROGRAM and --conf FILE name them; a DOSBox that exits at once
 #     ends the start with it;
 #   - Ctrl+C ends only the bridge, with Ctrl+C's status (58 under wine), and
-#     says that DOSBox goes on.
-#   pugnora_dosbox.sh WINE PUGNORA_DOSBOX EXAMPLES STAND_IN DOS_DIR
+#     says that DOSBox goes on;
+#   - its options are those of the start on Linux, LINUX_START, and
+#     --version.
+#   pugnora_dosbox.sh WINE PUGNORA_DOSBOX EXAMPLES STAND_IN DOS_DIR LINUX_START
 # DOS_DIR holds pugnora.com. Skipped (77) without it (no nasm at the build).
 [ -f "${5:-}/pugnora.com" ] || { echo "SKIP: no pugnora.com (nasm missing at the build)"; exit 77; }
 source "$(dirname "$0")/wine.bash" pugnora_dosbox "$1" "$2" "$3"
 STAND_IN=$(realpath "$4")
 STUB=$(realpath "$5/pugnora.com")
+LINUX_START=$(realpath "$6")
+
+# The options a --help lists.
+options_of() { "$@" --help | awk '/^Options:/ { on = 1; next } on' | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | sed 's/^[ ,]*//' | sort -u; }
+[ "$(options_of "$WINE" "$PUGNORA" | grep -vx -- --version)" = "$(options_of "$LINUX_START")" ] ||
+  fail "the options differ from Linux's: $(diff <(options_of "$WINE" "$PUGNORA") <(options_of "$LINUX_START"))"
 
 # The zip's folder, and ZEB's installation with a host program of its own.
 mkdir -p "$WORK/pugnora" "$WORK/zeb/pugnora" "$WORK/other"
