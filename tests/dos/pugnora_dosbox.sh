@@ -83,16 +83,7 @@ tm send-keys -t e2e -l "clear; echo 'shell before pugnora-dosbox'"
 tm send-keys -t e2e Enter
 wait_for "shell before pugnora-dosbox" || fail "the shell did not answer"
 PUGNORA=$PUGNORA_DOSBOX run_pugnora_in "$WORK" --host ZEB.BAT "$ZEB"
-
-wait_for "Tale Of The Tape" || fail "the host's bout did not start in the terminal"
-tm send-keys -t e2e Space
-wait_for "LET'S GET IT ON!" || fail "no introduction"
-tm send-keys -t e2e f
-until [ -s "$WORK/status" ]; do
-  wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
-  [ -s "$WORK/status" ] && break
-  tm send-keys -t e2e x
-done
+play_to_its_end
 [ "$(cat "$WORK/status")" = 0 ] || fail "pugnora-dosbox ended with status $(cat "$WORK/status"): $(cat "$WORK/stderr")"
 [ "$(head -c 1 "$ZEB/RC.TXT")" = 0 ] || fail "the host saw errorlevel $(cat "$ZEB/RC.TXT"): $(cat "$ZEB/STUB.TXT")"
 cmp "$ZEB/pugnora/plugin.win" "$ZEB/HOST.WIN" || fail "the host did not read the bout's plugin.win"

@@ -85,18 +85,7 @@ grep -q 'taken, fought now in ZEB' "$WORK/bridge.err" || fail "the bridge did no
 
 # Each side goes away while the bridge shows the bout on wine's console,
 # or waits for a key in ZEB's window: bouts L1 to L4.
-LIMIT=8
 MEASURED=()
-now() { date +%s.%N; }
-seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
-within_limit() { awk -v s="$1" -v l="$LIMIT" 'BEGIN { exit !(s <= l) }'; }
-stop_dosbox() {
-  if [ -n "${DOSBOX_PID:-}" ]; then
-    kill -9 "$DOSBOX_PID" 2> /dev/null || true
-    wait "$DOSBOX_PID" 2> /dev/null || true
-  fi
-  DOSBOX_PID=
-}
 
 # The Windows program as run_pugnora_in starts a program: its process is
 # wine's, which runs it.
@@ -104,26 +93,12 @@ printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$WINE" "$PUGNORA" > "$WORK/pugnora-ex
 chmod +x "$WORK/pugnora-exe"
 PUGNORA=$WORK/pugnora-exe
 
-# The bridge on wine's console in a shell of its own, with ARGS.
-start_bridge() {
-  tm has-session -t keep 2> /dev/null || tm new-session -d -s keep
-  tm kill-session -t e2e 2> /dev/null || true
-  start_shell
-  run_pugnora_in "$PLUGIN" --bridge "$@"
-  wait_for "Waiting for ZEB to ask for a bout" || fail "no waiting screen"
-}
-
 # Bout NAME under way in MODE (plain: on the console; screen: in ZEB's
 # window).
 start_bout() {
-  local mode=$1 name=$2
-  host_batch "$name"
+  host_batch "$2"
   start_dosbox
-  if [ "$mode" = plain ]; then
-    wait_for "Tale Of The Tape" || fail "bout $name did not start on the console"
-  else
-    wait_for "The bout is shown in ZEB's window; it waits for a key there." || fail "bout $name did not start in ZEB's window"
-  fi
+  wait_bout_under_way "$1"
 }
 
 # The bridge goes (HOW: stopped, by Ctrl+C, or killed): pugnora.com ends
@@ -144,9 +119,7 @@ bridge_goes() {
   wait_file "$DRIVE/out/DONE.TXT" || fail "bout $name: the host did not end"
   rm -f "$DRIVE/out/DONE.TXT"
   DOSBOX_PID=
-  [ "$(head -c 1 "$DRIVE/out/$name.RC")" = 1 ] || fail "bout $name: errorlevel $(cat "$DRIVE/out/$name.RC"), not 1"
-  grep -qF "$said" "$DRIVE/out/$name.TXT" || fail "bout $name: pugnora.com did not say '$said': $(cat "$DRIVE/out/$name.TXT")"
-  [ ! -e "$DRIVE/out/$name.WIN" ] || fail "bout $name: the host found a plugin.win"
+  expect_stub_failed "$name" "$said"
 }
 
 start_bridge

@@ -104,15 +104,7 @@ start() {
 # The evening: the stand-in asks for a bout, played on wine's console.
 echo bout > "$WORK/stand-in"
 start "$ZEB"
-wait_for "Tale Of The Tape" || fail "the stand-in's bout did not start on the console"
-tm send-keys -t e2e Space
-wait_for "LET'S GET IT ON!" || fail "no introduction"
-tm send-keys -t e2e f
-until [ -s "$WORK/status" ]; do
-  wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
-  [ -s "$WORK/status" ] && break
-  tm send-keys -t e2e x
-done
+play_to_its_end
 [ "$(cat "$WORK/status")" = 0 ] || fail "pugnora-dosbox ended with status $(cat "$WORK/status"): $(cat "$WORK/stderr")"
 grep -qx "answer: ok" "$LOG" || fail "the stand-in's bout was not answered ok: $(cat "$LOG")"
 [ -s "$WORK/zeb/pugnora/plugin.win" ] || fail "the bout left no plugin.win"

@@ -25,13 +25,3 @@ same_folders() {
   done
   diff -r "$1" "$2" >&2 || fail "$3: the Windows build's files differ from the Linux build's"
 }
-
-# Waits until FILE is there.
-wait_file() {
-  local end=$((SECONDS + WAIT_SECONDS))
-  while ((SECONDS < end)); do
-    [ -e "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}

@@ -120,9 +120,11 @@ std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 // configuration the bridge gives DOSBox, removed when the run ends.
 class RunFolder {
  public:
+  // One an earlier run of the same process number left goes first.
   RunFolder() {
     std::error_code error;
     path_ = std::filesystem::temp_directory_path(error) / ("pugnora-dosbox-" + std::to_string(GetCurrentProcessId()));
+    if (!error) Remove();
     if (error || !std::filesystem::create_directories(path_, error)) {
       Fail("cannot make a folder for DOSBox's configuration in " + Utf8(path_.parent_path().wstring()));
     }
