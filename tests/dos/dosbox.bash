@@ -172,3 +172,48 @@ wait_bout_under_way() {
     wait_for "The bout is shown in ZEB's window; it waits for a key there." || fail "the bout did not start in ZEB's window"
   fi
 }
+
+# Each records the seconds it measured in MEASURED, an array.
+
+# DOSBox is killed: the bridge's bout fails within seconds, it waits again.
+dos_side_killed() {
+  local mode=$1 name=$2 started seconds
+  host_batch "$name"
+  start_dosbox
+  wait_bout_under_way "$mode"
+  started=$(now)
+  stop_dosbox
+  wait_for "failed: no sign of life from pugnora.com for 5 seconds" || fail "bout $name: the bridge did not see DOSBox gone"
+  seconds=$(seconds_since "$started")
+  within_limit "$seconds" || fail "bout $name: the bridge saw DOSBox gone after $seconds s"
+  MEASURED+=("$mode, DOSBox killed: the bridge's bout failed after $seconds s")
+  [ ! -e "$PLUGIN/plugin.win" ] || fail "bout $name: the failed bout left a plugin.win"
+  wait_for "Waiting for ZEB to ask for a bout" || fail "bout $name: the bridge does not wait again"
+  [ ! -s "$WORK/status" ] || fail "bout $name: the bridge ended"
+}
+
+# The bridge goes (Ctrl+C, or killed): pugnora.com ends, saying why.
+bridge_goes() {
+  local mode=$1 name=$2 how=$3 said started seconds
+  host_batch "$name"
+  start_dosbox
+  wait_bout_under_way "$mode"
+  started=$(now)
+  if [ "$how" = stopped ]; then
+    tm send-keys -t e2e C-c
+    said="the bridge was stopped"
+  else
+    kill -9 "$(cat "$WORK/pid")"
+    said="pugnora: the bridge gave no sign of life for 5 seconds; the bout ends without a result."
+  fi
+  wait_file "$DRIVE/out/$name.RC" || fail "bout $name: pugnora.com did not end"
+  seconds=$(seconds_since "$started")
+  within_limit "$seconds" || fail "bout $name: pugnora.com ended $seconds s after the bridge went"
+  MEASURED+=("$mode, bridge $how: pugnora.com ended after $seconds s")
+  wait_file "$DRIVE/out/DONE.TXT" || fail "bout $name: the host did not end"
+  rm -f "$DRIVE/out/DONE.TXT"
+  DOSBOX_PID=
+  expect_stub_failed "$name" "$said"
+  [ "$how" != stopped ] || grep -qxF $'pugnora: the bout failed:\r' "$DRIVE/out/$name.TXT" ||
+    fail "bout $name: pugnora.com did not say that the bout failed: $(cat "$DRIVE/out/$name.TXT")"
+}

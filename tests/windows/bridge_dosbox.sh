@@ -93,57 +93,16 @@ printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$WINE" "$PUGNORA" > "$WORK/pugnora-ex
 chmod +x "$WORK/pugnora-exe"
 PUGNORA=$WORK/pugnora-exe
 
-# Bout NAME under way in MODE (plain: on the console; screen: in ZEB's
-# window).
-start_bout() {
-  host_batch "$2"
-  start_dosbox
-  wait_bout_under_way "$1"
-}
-
-# The bridge goes (HOW: stopped, by Ctrl+C, or killed): pugnora.com ends
-# within seconds, saying SAID, and the failed bout leaves no plugin.win.
-bridge_goes() {
-  local mode=$1 name=$2 how=$3 said=$4 started seconds
-  start_bout "$mode" "$name"
-  started=$(now)
-  if [ "$how" = stopped ]; then
-    tm send-keys -t e2e C-c
-  else
-    kill -9 "$(cat "$WORK/pid")"
-  fi
-  wait_file "$DRIVE/out/$name.RC" || fail "bout $name: pugnora.com did not end"
-  seconds=$(seconds_since "$started")
-  within_limit "$seconds" || fail "bout $name: pugnora.com ended $seconds s after the bridge was $how"
-  MEASURED+=("$mode, the bridge $how: pugnora.com ended after $seconds s")
-  wait_file "$DRIVE/out/DONE.TXT" || fail "bout $name: the host did not end"
-  rm -f "$DRIVE/out/DONE.TXT"
-  DOSBOX_PID=
-  expect_stub_failed "$name" "$said"
-}
-
 start_bridge
-bridge_goes plain L1 stopped "the bridge was stopped"
+bridge_goes plain L1 stopped
 status=$(wait_exit)
 [ "$status" = 58 ] || fail "Ctrl+C ended the bridge with status $status"
 start_bridge
-bridge_goes plain L2 killed "pugnora: the bridge gave no sign of life for 5 seconds"
+bridge_goes plain L2 killed
 start_bridge --dos-screen
-bridge_goes screen L3 killed "pugnora: the bridge gave no sign of life for 5 seconds"
-
-# DOSBox killed: the bout fails on the bridge's side within seconds, and
-# the bridge waits for the next request.
+bridge_goes screen L3 killed
 start_bridge --dos-screen
-start_bout screen L4
-started=$(now)
-stop_dosbox
-wait_for "failed: no sign of life from pugnora.com for 5 seconds" || fail "the bridge did not see DOSBox gone"
-seconds=$(seconds_since "$started")
-within_limit "$seconds" || fail "the bridge saw DOSBox gone after $seconds s"
-MEASURED+=("screen, DOSBox killed: the bridge's bout failed after $seconds s")
-[ ! -e "$PLUGIN/plugin.win" ] || fail "the failed bout left a plugin.win"
-wait_for "Waiting for ZEB to ask for a bout" || fail "the bridge does not wait again"
-[ ! -s "$WORK/status" ] || fail "the bridge ended"
+dos_side_killed screen L4
 
 printf '%s\n' "${MEASURED[@]}"
 echo "PASS bridge_dosbox"
