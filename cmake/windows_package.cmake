@@ -1,9 +1,9 @@
 # The zip for Windows users (cpack -G ZIP in the build folder):
 # pugnora-<version>-windows-x86_64.zip, one folder of the three programs,
-# pugnora.com, the README and the manual pages as text with CR LF line ends,
-# for any Windows editor (a line too long to adjust at 80 columns is
-# left as it is). The manual pages need groff; without it the zip
-# has none and CMake says so once.
+# the start pugnora-dosbox.exe, pugnora.com, the README and the manual
+# pages as text with CR LF line ends, for any Windows editor (a line too
+# long to adjust at 80 columns is left as it is). The manual pages need
+# groff; without it the zip has none and CMake says so once.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_SYSTEM_NAME windows-x86_64)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
@@ -13,10 +13,6 @@ if(PUGNORA_GROFF)
   set(manual_texts)
   foreach(page ${PUGNORA_MAN_PAGES})
     get_filename_component(name ${page} NAME_WE)
-    # The start of DOSBox on Linux has no place on Windows.
-    if(name STREQUAL pugnora-dosbox)
-      continue()
-    endif()
     set(text ${PROJECT_BINARY_DIR}/manual/${name}.txt)
     add_custom_command(OUTPUT ${text}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/manual

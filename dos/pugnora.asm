@@ -1,10 +1,10 @@
 ; The plugin as the host starts it under DOSBox: the bout itself is fought
-; by "pugnora --bridge" on the Linux side of the same folder. This program
-; asks for the bout with a request file, waits for the bridge's answer file
-; and ends with the bout's outcome as its errorlevel: 0 once the result
-; files are complete, 1 when the bout failed, was given up (Esc, or
-; Ctrl+Break), could not be asked for, or when the bridge that took it went
-; quiet. It leaves no file of its own behind.
+; by "pugnora --bridge" on the system's side (Linux or Windows) of the same
+; folder. This program asks for the bout with a request file, waits for the
+; bridge's answer file and ends with the bout's outcome as its errorlevel: 0
+; once the result files are complete, 1 when the bout failed, was given up
+; (Esc, or Ctrl+Break), could not be asked for, or when the bridge that took
+; it went quiet. It leaves no file of its own behind.
 ;
 ; The files begin with the format line "pugnora-bridge 3":
 ;   PUGNORA.REQ  request ID          (ID: 8 hex digits, unique per request)
@@ -32,7 +32,7 @@
 ; at the end.
 ;
 ; DOSBox keeps its own listing of a folder and does not see files that
-; Linux creates until it is refreshed; making and removing a folder in the
+; the system's side creates until it is refreshed; making and removing a folder in the
 ; plugin folder refreshes it, so that is done before every look.
 ;
 ; Built with: nasm -f bin -o pugnora.com pugnora.asm

@@ -7,7 +7,7 @@
 #   tools/setup.sh tests   also build and run every test
 #   tools/setup.sh windows build it for Windows with MinGW-w64, with
 #                          pugnora.com (nasm), and test it under wine against
-#                          the Linux build
+#                          the Linux build and with the host in DOSBox
 #   tools/setup.sh ci      also package it with pugnora.com (nasm), fuzz it, test
 #                          the bridge with the host in DOSBox, play its replay
 #                          page in a browser, and all of windows
@@ -22,9 +22,10 @@ demo=(g++ cmake ninja-build libncurses-dev libcli11-dev nlohmann-json3-dev libxx
 dosbox=("${demo[@]}" nasm dosbox)
 tests=("${demo[@]}" libgtest-dev libgmock-dev tmux strace libbenchmark-dev valgrind groff-base man-db nodejs)
 # The Windows build's compiler and GoogleTest's sources for it, wine to run
-# its tests, tmux for its console and python3 to compare JSON.
+# its tests, tmux for its console, python3 to compare JSON and dosbox for
+# the bridge across the two systems.
 windows_only=(g++-mingw-w64-x86-64-posix googletest wine wine64)
-windows=("${demo[@]}" nasm groff-base tmux python3 "${windows_only[@]}")
+windows=("${demo[@]}" nasm groff-base tmux python3 dosbox "${windows_only[@]}")
 ci=("${tests[@]}" dpkg-dev file clang libclang-rt-14-dev nasm dosbox chromium python3 fonts-dejavu-core
   "${windows_only[@]}")
 

@@ -7,6 +7,7 @@
 #include "bridge/dos_screen.h"
 #include "os/file_platform.h"
 #include "os/held_file.h"
+#include "os/paths.h"
 #include "os/read_whole_file.h"
 #include "platform/platform.h"
 #include "replay/unattended.h"
@@ -85,8 +86,7 @@ std::string CauseForDos(std::string cause, const std::string& folder) {
 
 std::string PluginFolder(std::string folder) {
   if (folder.empty() || folder == ".") return "";
-  if (folder.back() != '/') folder += '/';
-  return folder;
+  return AsFolderPrefix(std::move(folder));
 }
 
 RequestFinder::RequestFinder(Lister list) : list_(std::move(list)) {}

@@ -1,8 +1,9 @@
 #pragma once
-// The bridge between the host in DOSBox and the plugin on Linux: it takes
-// each request that pugnora.com leaves in the plugin folder (exchange.h),
-// fights the bout in that folder as a run started there would, and answers,
-// each side watching the other's sign of life meanwhile (sign_of_life.h).
+// The bridge between the host in DOSBox and the plugin beside it, on Linux
+// or Windows: it takes each request that pugnora.com leaves in the plugin
+// folder (exchange.h), fights the bout in that folder as a run started
+// there would, and answers, each side watching the other's sign of life
+// meanwhile (sign_of_life.h).
 //
 // Every request gets an answer, and every bout that fails leaves no
 // plugin.win: a host that keys on it never credits an earlier result to a
@@ -22,7 +23,7 @@
 namespace pugnora {
 
 // The plugin folder as the platform takes it: empty for the current one,
-// else ending in '/'.
+// else ending in a separator.
 std::string PluginFolder(std::string folder);
 
 // Finds the request under its name or, written by DOSBox in another case,

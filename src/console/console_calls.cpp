@@ -27,6 +27,8 @@ ConsoleCalls SystemConsoleCalls() {
       },
       SetConsoleCtrlHandler,
       ExitProcess,
+      GetConsoleTitleW,
+      SetConsoleTitleW,
   };
 }
 

@@ -25,6 +25,9 @@ struct ConsoleCalls {
   std::function<BOOL(HANDLE, INPUT_RECORD*)> readEvent;
   std::function<BOOL(PHANDLER_ROUTINE, BOOL add)> setEventHandler;
   std::function<void(UINT status)> exitProcess;
+  // GetConsoleTitleW and SetConsoleTitleW.
+  std::function<DWORD(LPWSTR title, DWORD size)> getTitle;
+  std::function<BOOL(LPCWSTR title)> setTitle;
 };
 
 // The system's own.

@@ -36,6 +36,15 @@ CHAR_INFO ConsoleCellOf(const Cell& cell) {
   return out;
 }
 
+Cell Dimmed(Cell cell) {
+  if (cell.fg > 8) {
+    cell.fg = static_cast<std::uint8_t>(cell.fg - 8);
+  } else if (cell.fg == 7) {
+    cell.fg = 8;
+  }
+  return cell;
+}
+
 std::string KeyOfEvent(const KEY_EVENT_RECORD& event, wchar_t& pendingHalf) {
   if (!event.bKeyDown) return {};
   const wchar_t unit = event.uChar.UnicodeChar;

@@ -14,6 +14,10 @@ namespace pugnora {
 // attribute, but for blinking, which the console does not do (the
 // background's high bit is left out, as on the terminal).
 CHAR_INFO ConsoleCellOf(const Cell& cell);
+// The console has no dim text; a colour dimmed is the one a step darker
+// on the PC's palette: a bright one its normal one, light grey dark grey
+// (which stays dark grey: black would not show on black).
+Cell Dimmed(Cell cell);
 
 // The key of a console key event: printable keys their character (UTF-8),
 // Enter "\r", Escape "\x1b", Backspace "\b"; special keys "\0" and the

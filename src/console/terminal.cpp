@@ -6,7 +6,9 @@
 // start active again, with its text, and the input's modes as they were.
 // That happens at every end: a normal one, a failure, q at the size notice,
 // and Ctrl+C, Ctrl+Break or the console's window closed (on the thread the
-// system calls the console's handlers on).
+// system calls the console's handlers on). The view fits the window as
+// screen_view.h decides; a wait says what it waits for on the row under the
+// screen and in the console's title, which is given back too.
 #include "terminal/terminal.h"
 
 #include <windows.h>
@@ -14,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "console/console_calls.h"
@@ -31,7 +34,8 @@ struct Console {
   HANDLE found = INVALID_HANDLE_VALUE;
   HANDLE drawn = INVALID_HANDLE_VALUE;
   DWORD inputMode = 0;
-  std::atomic<bool> lent{false};  // whether `drawn` is active and the input's modes ours
+  std::wstring title;
+  std::atomic<bool> lent{false};  // whether `drawn` is active, the input's modes and the title ours
   SMALL_RECT window{};            // the part of `drawn` the window shows, as last drawn
   wchar_t pendingHalf = 0;        // of a character typed as two UTF-16 units
 };
@@ -43,6 +47,20 @@ void GiveBack() {
   if (!console.lent.exchange(false)) return;
   Calls().setActiveBuffer(console.found);
   Calls().setMode(console.input, console.inputMode);
+  Calls().setTitle(console.title.c_str());
+}
+
+// The title as the console has it, however long.
+std::wstring TitleFound() {
+  std::wstring title(1024, L'\0');
+  for (;;) {
+    const DWORD length = Calls().getTitle(title.data(), static_cast<DWORD>(title.size()));
+    if (length + 1 < title.size()) {
+      title.resize(length);
+      return title;
+    }
+    title.resize(title.size() * 2);
+  }
 }
 
 // Gives the console back and lets the event go on to the next handler, in
@@ -69,11 +87,16 @@ bool SameRect(const SMALL_RECT& a, const SMALL_RECT& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
 }
 
-void WriteCells(const std::vector<CHAR_INFO>& cells, SHORT columns, SHORT rows, const SMALL_RECT& window) {
-  SMALL_RECT region = {window.Left, window.Top, static_cast<SHORT>(window.Left + columns - 1),
-                       static_cast<SHORT>(window.Top + rows - 1)};
+// `cells`, `rows` rows of `columns`, from row `top` of the window on.
+void WriteCells(const std::vector<CHAR_INFO>& cells, SHORT columns, SHORT rows, const SMALL_RECT& window,
+                SHORT top = 0) {
+  SMALL_RECT region = {window.Left, static_cast<SHORT>(window.Top + top), static_cast<SHORT>(window.Left + columns - 1),
+                       static_cast<SHORT>(window.Top + top + rows - 1)};
   Calls().writeCells(console.drawn, cells.data(), {columns, rows}, &region);
 }
+
+// The program's own text (ASCII) in the console's cells.
+std::wstring Wide(std::string_view text) { return {text.begin(), text.end()}; }
 
 }  // namespace
 
@@ -98,6 +121,7 @@ Terminal::Terminal() {
   }
   const CONSOLE_CURSOR_INFO hidden = {1, FALSE};
   calls.setCursor(console.drawn, &hidden);
+  console.title = TitleFound();
   calls.setEventHandler(GiveBackOnEvent, TRUE);
   console.lent = true;
   calls.setActiveBuffer(console.drawn);
@@ -105,6 +129,7 @@ Terminal::Terminal() {
   // event, as it is a signal on Linux.
   calls.setMode(console.input, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS);
   console.pendingHalf = 0;
+  shownTitle_.clear();
   active_ = true;
 }
 
@@ -118,43 +143,70 @@ void Terminal::Show(const TextScreen& screen) {
     shown_ = false;
     tooSmall_ = false;
   }
-  if (Height(window) < kRows || Width(window) < kColumns) {
+  const ViewFit fit = FitOf(Width(window), Height(window));
+  if (fit == ViewFit::TooSmall) {
     if (!tooSmall_) ShowSizeNotice();
+    ShowTitle();
     return;
   }
   tooSmall_ = false;
+  const int rows = fit == ViewFit::Folded ? kFewestRows : kRows;
   bool changed = !shown_;
-  std::vector<CHAR_INFO> cells(static_cast<std::size_t>(kRows * kColumns));
-  for (int row = 0; row < kRows; ++row) {
+  std::vector<CHAR_INFO> cells(static_cast<std::size_t>(rows * kColumns));
+  for (int row = 0; row < rows; ++row) {
+    const int shownRow = ShownRow(screen, fit, row + 1);
     for (int col = 0; col < kColumns; ++col) {
-      const Cell cell = screen.CellAt(row + 1, col + 1);
+      const Cell cell = screen.CellAt(shownRow, col + 1);
       Cell& shown = shownCells_[row][col];
       changed = changed || !(shown == cell);
       shown = cell;
       cells[static_cast<std::size_t>(row * kColumns + col)] = ConsoleCellOf(cell);
     }
   }
+  if (changed) WriteCells(cells, kColumns, static_cast<SHORT>(rows), window);
+  ShowWords(fit);
   shown_ = true;
-  if (changed) WriteCells(cells, kColumns, kRows, window);
+  ShowTitle();
 }
 
-// The whole window blank, the notice's lines at its top in bright white.
+void Terminal::ShowWords(ViewFit fit) {
+  if (fit != ViewFit::RowUnder || (shown_ && shownWords_ == words_)) return;
+  shownWords_ = words_;
+  WriteText(kRows, words_, kWordsColors, true);
+}
+
+// The program's own words only, as on the terminal.
+void Terminal::ShowTitle() {
+  const std::string title = TitleOf(words_);
+  if (title == shownTitle_) return;
+  shownTitle_ = title;
+  Calls().setTitle(Wide(title).c_str());
+}
+
+// The whole width of row `row` of the window (from 0): `text` from its
+// start, blanks after it.
+void Terminal::WriteText(int row, const std::string& text, const Cell& colors, bool dim) {
+  const SMALL_RECT window = WindowOf(console.drawn);
+  const SHORT columns = static_cast<SHORT>(Width(window));
+  if (columns <= 0 || row >= Height(window)) return;
+  const Cell shown = dim ? Dimmed(colors) : colors;
+  std::vector<CHAR_INFO> cells(static_cast<std::size_t>(columns), ConsoleCellOf(shown));
+  for (std::size_t col = 0; col < text.size() && col < cells.size(); ++col) {
+    cells[col].Char.UnicodeChar = static_cast<WCHAR>(static_cast<unsigned char>(text[col]));
+  }
+  WriteCells(cells, columns, 1, window, static_cast<SHORT>(row));
+}
+
+// The whole window blank, the notice's lines at its top; only here do q
+// and Escape end the program (see ReadKey).
 void Terminal::ShowSizeNotice() {
   tooSmall_ = true;
   shown_ = false;
-  const SMALL_RECT window = WindowOf(console.drawn);
-  const SHORT columns = static_cast<SHORT>(Width(window));
-  const SHORT rows = static_cast<SHORT>(Height(window));
-  if (columns <= 0 || rows <= 0) return;
-  const CHAR_INFO blank = ConsoleCellOf(Cell{' ', 15, 0});
-  std::vector<CHAR_INFO> cells(static_cast<std::size_t>(columns * rows), blank);
-  const std::vector<std::string> notice = SizeNotice(columns, rows);
-  for (std::size_t row = 0; row < notice.size() && row < static_cast<std::size_t>(rows); ++row) {
-    for (std::size_t col = 0; col < notice[row].size() && col < static_cast<std::size_t>(columns); ++col) {
-      cells[row * static_cast<std::size_t>(columns) + col].Char.UnicodeChar = static_cast<WCHAR>(notice[row][col]);
-    }
+  const std::vector<std::string> notice = SizeNotice(Width(console.window), Height(console.window));
+  for (int row = 0; row < Height(console.window); ++row) {
+    WriteText(row, row < static_cast<int>(notice.size()) ? notice[static_cast<std::size_t>(row)] : "", kNoticeColors,
+              false);
   }
-  WriteCells(cells, columns, rows, window);
 }
 
 // Ctrl+C's own end: the console given back and the status the system
@@ -202,7 +254,7 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
     if (key.empty()) continue;
     // Only the size notice takes q and Escape so; the bout takes them as
     // any other key.
-    if (tooSmall_ && (key == "q" || key == "\x1b")) EndAsInterrupted();
+    if (tooSmall_ && (key == "q" || key == "\x1b")) QuitAtSizeNotice();
     // A key held down comes as one event with its count.
     for (WORD repeat = 1; repeat < event.wRepeatCount; ++repeat) typedAhead_.push_back(key);
     return key;

@@ -10,25 +10,6 @@
 
 namespace pugnora {
 
-std::vector<std::string> EntriesWhere(const std::string& folder,
-                                      const std::function<bool(const std::string&)>& wanted) {
-  std::vector<std::string> found;
-  ListFolder(folder, found);
-  std::erase_if(found, [&](const std::string& entry) { return !wanted(entry); });
-  return found;
-}
-
-bool NameIsTaken(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0;
-}
-
-bool IsRemovable(const std::string& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return false;
-  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
-}
-
 EntryKind KindOf(const std::string& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return EntryKind::None;

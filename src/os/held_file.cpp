@@ -31,8 +31,6 @@ HeldFile::Taken HeldFile::Take(const std::string& path, const std::string& name,
   return Taken::Held;
 }
 
-FileRead HeldFile::Read(FileBound bound) const { return ReadOpenFile(fd_, name_, bound); }
-
 void HeldFile::LetGo() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

@@ -3,8 +3,10 @@
 // through a link, and held under an exclusive lock until it is let go,
 // which the kernel does however the process ends. Another process can then
 // tell a file that someone holds from one left by a process that is gone.
+// On Windows the lock is the handle's: shared with no other opener.
 #include <string>
 
+#include "os/read_whole_file.h"
 #include "platform/file_read.h"
 
 namespace pugnora {
@@ -23,7 +25,7 @@ class HeldFile {
   // says why (a link, the system's reason).
   Taken Take(const std::string& path, const std::string& name, std::string& cause);
   // The held file's bytes, refused as ReadWholeFile refuses them.
-  FileRead Read(FileBound bound) const;
+  FileRead Read(FileBound bound) const { return ReadOpenFile(fd_, name_, bound); }
   void LetGo();
 
  private:

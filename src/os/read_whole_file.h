@@ -21,11 +21,10 @@ FileRead ReadWholeFile(const std::string& path, FileBound bound, Links links = L
 // refusal; `fd` stays open.
 FileRead ReadOpenFile(int fd, const std::string& path, FileBound bound);
 
-// The flags that open a file for ReadOpenFile.
+// The POSIX side's own: the flags that open a file for ReadOpenFile, and
+// why a file could not be opened so (the system's reason for `error`, a
+// link refused named as one). The Windows side opens its files its own way.
 int ReadingFlags(Links links);
-
-// Why a file could not be opened for reading: the system's reason for
-// `error`, a link refused named as one.
 std::string OpeningRefusal(int error, Links links);
 
 }  // namespace pugnora

@@ -102,6 +102,13 @@ std::vector<std::string> ServedLines(const std::vector<std::string>& served) {
 }
 
 int Bridge(const PluginCommandLine& c, const PluginConsole& console) {
+  HeldStopSignals signals;
+  const int status = ServeBridge(c, console, [&signals] { return signals.Stop() != 0; });
+  if (signals.Stop() != 0) signals.EndAsStopped();
+  return status;
+}
+
+int ServeBridge(const PluginCommandLine& c, const PluginConsole& console, const std::function<bool()>& stopping) {
   const std::string given = c.bridgeFolder.value_or("");
   if (!given.empty() && !IsFolder(given)) {
     TellLine(console.err, "--bridge: no folder '" + given + "' (see --help)");
@@ -110,17 +117,12 @@ int Bridge(const PluginCommandLine& c, const PluginConsole& console) {
   BridgePlace place;
   place.folder = PluginFolder(given);
   place.shown = Utf8AsCp437(RealPath(place.folder.empty() ? "." : place.folder).value_or(given));
-  HeldStopSignals signals;
-  const std::function<bool()> stopping = [&signals] { return signals.Stop() != 0; };
-  const int status = c.transcript ? BridgeWithoutTerminal(c, place, console,
-                                                          {[] {
-                                                             SleepMicroseconds(kBridgeLookMicroseconds);
-                                                             return true;
-                                                           },
-                                                           stopping})
-                                  : BridgeOnTerminal(c, place, console, stopping);
-  if (stopping()) signals.EndAsStopped();
-  return status;
+  if (!c.transcript) return BridgeOnTerminal(c, place, console, stopping);
+  const auto wait = [] {
+    SleepMicroseconds(kBridgeLookMicroseconds);
+    return true;
+  };
+  return BridgeWithoutTerminal(c, place, console, {wait, stopping});
 }
 
 int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,

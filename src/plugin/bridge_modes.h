@@ -37,6 +37,11 @@ struct BridgeTimes {
 // program ends as the signal ends it once the bout under way is answered.
 int Bridge(const PluginCommandLine& c, const PluginConsole& console);
 
+// The same for a caller that holds the signals itself: the bridge serves
+// until `stopping` says so (or the person quits), and the status is given
+// back however it ended.
+int ServeBridge(const PluginCommandLine& c, const PluginConsole& console, const std::function<bool()>& stopping);
+
 // The side on the terminal, in `place`; `stopping` as above.
 int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,
                      const std::function<bool()>& stopping);

@@ -368,10 +368,7 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
   if (key == 127) return "\b";
   // Only the size notice takes q and Escape so; the bout takes them as any
   // other key.
-  if (tooSmall_ && (key == L'q' || key == 0x1b)) {
-    if (quitAtSizeNotice_) quitAtSizeNotice_();
-    EndAsInterrupted();
-  }
+  if (tooSmall_ && (key == L'q' || key == 0x1b)) QuitAtSizeNotice();
   return Utf8Of(static_cast<char32_t>(key));
 }
 

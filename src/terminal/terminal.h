@@ -70,6 +70,8 @@ class Terminal {
   void WriteText(int row, const std::string& text, const Cell& colors, bool dim);
   // Ends the program as Ctrl+C does, the terminal given back first.
   [[noreturn]] void EndAsInterrupted();
+  // q or Escape at the size notice: the caller's quit, else that end.
+  [[noreturn]] void QuitAtSizeNotice();
   void SetUpColors();
   int CursesAttributes(const Cell& cell, short& pair) const;
 

@@ -1,5 +1,6 @@
 // The waits of the terminal view, the same on every system: keys typed
-// ahead, a key waited for, a pause that keeps the keys typed in it.
+// ahead, a key waited for, a pause that keeps the keys typed in it, and
+// the way out at the size notice.
 #include "terminal/terminal.h"
 
 #include <chrono>
@@ -56,6 +57,11 @@ void Terminal::Sleep(const TextScreen& screen, long microseconds) {
       typedAhead_.push_back(std::move(*key));
     }
   }
+}
+
+void Terminal::QuitAtSizeNotice() {
+  if (quitAtSizeNotice_) quitAtSizeNotice_();
+  EndAsInterrupted();
 }
 
 }  // namespace pugnora

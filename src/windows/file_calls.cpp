@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "os/folder_entries.h"
 #include "os/whole_file.h"
 #include "windows/system_text.h"
 
@@ -74,15 +75,21 @@ int ChangeMode(int fd, mode_t mode) {
 int Sync(int fd) { return FlushFileBuffers(HandleOf(fd)) != 0 ? 0 : FailedWithLastError(); }
 
 // In one step, over whatever is under the name (a link included, never
-// what it points to), and on the disk before it returns.
+// what it points to), and on the disk before it returns; a reader that
+// holds the file it replaces is waited for a moment.
 int Rename(const char* from, const char* to) {
-  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
-    return 0;
-  }
-  return FailedWithLastError();
+  const std::wstring source = Wide(from);
+  const std::wstring target = Wide(to);
+  const BOOL moved = RetriedWhileInUse(
+      [&] { return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); });
+  return moved != 0 ? 0 : FailedWithLastError();
 }
 
-int Remove(const char* path) { return DeleteFileW(Wide(path).c_str()) != 0 ? 0 : FailedWithLastError(); }
+int Remove(const char* path) {
+  const int error = RemoveEntry(path);
+  if (error != 0) errno = error;
+  return error == 0 ? 0 : -1;
+}
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cerrno>
+
+#include "os/whole_file.h"
 #include "windows/system_text.h"
 
 namespace pugnora {
@@ -25,6 +28,23 @@ std::string AsFolderPrefix(std::string folder) {
 bool IsFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Opened at the end of its links, without reading it.
+bool IsFile(const std::string& path) {
+  const OwnedHandle file(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  return file.Valid() && GetFileType(file.Get()) == FILE_TYPE_DISK && GetFileInformationByHandle(file.Get(), &info) != 0 &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// A name that is there but is no folder is refused as mkdir refuses it.
+std::string MakeFolder(const std::string& path) {
+  if (CreateDirectoryW(Wide(path).c_str(), nullptr) != 0) return "";
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS && IsFolder(path)) return "";
+  return FailureText(path, error == ERROR_ALREADY_EXISTS ? ENOTDIR : ErrnoOf(error));
 }
 
 // The name the system opens at the end of every link, in the drive-letter

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "windows/console_events.h"
 #include "windows/system_text.h"
 
 namespace pugnora {
@@ -20,7 +21,9 @@ std::wstring pendingPath;  // empty when no file is pending
 // system shutting down: each ends the program unless a handler keeps it,
 // so the pending file goes first and the next handler (the console view's,
 // then the system's, which ends the program) takes the event as before.
+// Held back, the event ends nothing here: the write goes on.
 BOOL WINAPI RemovePending(DWORD) {
+  if (StopEventsHeld()) return FALSE;
   const std::lock_guard<std::mutex> hold(pendingMutex);
   if (!pendingPath.empty()) DeleteFileW(pendingPath.c_str());
   return FALSE;

@@ -51,6 +51,17 @@ bool AttributesOf(HANDLE handle, FILE_ATTRIBUTE_TAG_INFO& info) {
   return GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info) != 0;
 }
 
+BOOL RetriedWhileInUse(const std::function<BOOL()>& call) {
+  // 20 times 10 ms: longer than any read of a small file takes.
+  constexpr int kTries = 20;
+  for (int tried = 1;; ++tried) {
+    if (call() != 0) return TRUE;
+    const DWORD error = GetLastError();
+    if (tried == kTries || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) return FALSE;
+    Sleep(10);
+  }
+}
+
 bool IsLink(const FILE_ATTRIBUTE_TAG_INFO& info) {
   return (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsReparseTagNameSurrogate(info.ReparseTag);
 }

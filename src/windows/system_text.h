@@ -4,6 +4,7 @@
 // become the errno values the programs' messages are made from.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,14 @@ bool AttributesOf(HANDLE handle, FILE_ATTRIBUTE_TAG_INFO& info);
 // Whether `info` is a link to elsewhere: a symbolic link, a junction or
 // another reparse point that stands for a name.
 bool IsLink(const FILE_ATTRIBUTE_TAG_INFO& info);
+// Why a link is not read: it is never followed.
+inline constexpr const char* kLinkNotFollowed = "a link, which is not followed";
+
+// `call` (a system call that names, replaces or removes a file) made
+// again, for a moment, while it fails because another program has the file
+// open without letting others rename or remove it: the C library's own
+// files are opened so, and DOSBox's are, which it holds while the DOS
+// program reads them. What the call returned last.
+BOOL RetriedWhileInUse(const std::function<BOOL()>& call);
 
 }  // namespace pugnora

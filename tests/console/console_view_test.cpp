@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace pugnora {
 namespace {
@@ -72,6 +73,15 @@ TEST(ConsoleView, ACellIsItsGlyphAndThePcsAttribute) {
     const CHAR_INFO shown = ConsoleCellOf(c.cell);
     EXPECT_EQ(shown.Char.UnicodeChar, c.glyph);
     EXPECT_EQ(shown.Attributes, c.attribute);
+  }
+}
+
+// The console's nearest to dim text: a step darker, never black.
+TEST(ConsoleView, ADimmedColourIsAStepDarker) {
+  const std::pair<int, int> cases[] = {{7, 8}, {15, 7}, {14, 6}, {9, 1}, {8, 8}, {2, 2}, {0, 0}};
+  for (const auto& [fg, dimmed] : cases) {
+    const Cell cell = Dimmed(Cell{'x', static_cast<std::uint8_t>(fg), 4});
+    EXPECT_EQ(cell, (Cell{'x', static_cast<std::uint8_t>(dimmed), 4})) << fg;
   }
 }
 

@@ -1,8 +1,9 @@
 // The view on the Windows console, against a console in memory: the
-// console lent to the bout and given back as it was at every end, the
-// screen drawn at the window's corner, a resize followed, the keys handed
-// out in order, and the ends that q at the size notice and a closed input
-// take. (wine's console in a terminal shows a bout, as
+// console lent to the bout and given back as it was at every end, its
+// title too, the screen drawn at the window's corner, folded into 24 rows,
+// the words of a wait under it and in the title, a resize followed, the
+// keys handed out in order, and the ends that q at the size notice and a
+// closed input take. (wine's console in a terminal shows a bout, as
 // tests/windows/console_bout.sh plays one, but follows no resize.)
 #include "terminal/terminal.h"
 
@@ -10,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
 
 #include "console/console_calls.h"
 #include "platform/platform.h"
+#include "platform/screen_view.h"
 
 namespace pugnora {
 namespace {
@@ -40,6 +43,12 @@ class MemoryConsole {
   std::map<std::pair<int, int>, CHAR_INFO> cells;  // of the drawn buffer, by row and column
   std::deque<INPUT_RECORD> events;
   PHANDLER_ROUTINE handler = nullptr;
+  static constexpr const wchar_t* kFoundTitle = L"Command Prompt";
+  std::wstring title = kFoundTitle;
+  // The title and the row under a screen of 25 rows as the view's wait
+  // showed them when it read its last event.
+  std::wstring titleAtRead;
+  std::wstring rowUnderAtRead;
 
   ConsoleCalls Calls() {
     return {
@@ -92,6 +101,8 @@ class MemoryConsole {
         [](HANDLE, DWORD milliseconds) { return milliseconds == INFINITE ? WAIT_FAILED : WAIT_TIMEOUT; },
         [this](HANDLE, INPUT_RECORD* record) {
           if (events.empty()) return FALSE;
+          titleAtRead = title;
+          rowUnderAtRead = Row(window.Top + 25);
           *record = events.front();
           events.pop_front();
           return TRUE;
@@ -101,6 +112,16 @@ class MemoryConsole {
           return TRUE;
         },
         [](UINT status) { throw Exited{status}; },
+        [this](LPWSTR buffer, DWORD size) {
+          const std::wstring shown = title.substr(0, size - 1);
+          std::copy(shown.begin(), shown.end(), buffer);
+          buffer[shown.size()] = L'\0';
+          return static_cast<DWORD>(shown.size());
+        },
+        [this](LPCWSTR text) {
+          title = text;
+          return TRUE;
+        },
     };
   }
 
@@ -134,7 +155,10 @@ class MemoryConsole {
   void ExpectGivenBack() const {
     EXPECT_EQ(active, found);
     EXPECT_EQ(mode, kFoundMode);
+    EXPECT_EQ(title, kFoundTitle);
   }
+  // The attribute of the cell at `row` and `col`.
+  WORD Attribute(int row, int col) const { return cells.at({row, col}).Attributes; }
 };
 
 class ConsoleTerminal : public ::testing::Test {
@@ -166,6 +190,7 @@ TEST_F(ConsoleTerminal, TheConsolesEventsGiveItBackFirst) {
   for (DWORD event : {CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT}) {
     SCOPED_TRACE(event);
     Terminal terminal;
+    terminal.Show(screen);
     ASSERT_NE(console.handler, nullptr);
     EXPECT_EQ(console.handler(event), FALSE);
     console.ExpectGivenBack();
@@ -179,9 +204,59 @@ TEST_F(ConsoleTerminal, TheScreenIsDrawnAtTheWindowsCornerWithItsColours) {
   screen.Write("ZEB \x03");
   terminal.Show(screen);
   EXPECT_EQ(console.Row(10).substr(0, 6), L"ZEB \u2665 ");
-  EXPECT_EQ(console.cells.at({10, 0}).Attributes, 0x1E);
-  EXPECT_EQ(console.cells.at({10, 5}).Attributes, 0x07);
-  EXPECT_EQ(console.cells.count({35, 0}), 0u) << "nothing below the screen's 25 rows";
+  EXPECT_EQ(console.Attribute(10, 0), 0x1E);
+  EXPECT_EQ(console.Attribute(10, 5), 0x07);
+  EXPECT_EQ(console.Row(35, 100), std::wstring(100, L' ')) << "the row under the screen, with no wait under way";
+  EXPECT_EQ(console.cells.count({36, 0}), 0u) << "nothing below the row under the screen";
+}
+
+// 80x24, the default of many consoles: rows 1 to 23, then row 24 while it
+// holds anything, else row 25, the title.
+TEST_F(ConsoleTerminal, TwentyFourRowsShowTheTitleOfRowTwentyFiveWhileRowTwentyFourIsBlank) {
+  console.window = {0, 0, 79, 23};
+  Terminal terminal;
+  screen.Locate(23, 1);
+  screen.Write("row 23");
+  screen.Locate(25, 1);
+  screen.Write("ZEB Pugnora");
+  terminal.Show(screen);
+  EXPECT_EQ(console.Row(22, 6), L"row 23");
+  EXPECT_EQ(console.Row(23, 11), L"ZEB Pugnora");
+  EXPECT_EQ(console.cells.count({24, 0}), 0u) << "no 25th row";
+  screen.Locate(24, 1);
+  screen.Write("row 24");
+  terminal.Show(screen);
+  EXPECT_EQ(console.Row(23, 11), L"row 24     ");
+}
+
+// Under a screen of 25 rows, dim, and in the console's title: the words of
+// the wait under way, gone when it ends. A console of 25 rows shows them in
+// its title only.
+TEST_F(ConsoleTerminal, AWaitSaysWhatItWaitsForUnderTheScreenAndInTheTitle) {
+  const std::string words = WaitWords(Wait::RoundEnd);
+  const std::wstring wideWords(words.begin(), words.end());
+  for (const int rows : {27, 25}) {
+    SCOPED_TRACE(rows);
+    console.window = {0, 0, 79, static_cast<SHORT>(rows - 1)};
+    console.cells.clear();
+    Terminal terminal;
+    screen.Write("end of round 1");
+    terminal.Show(screen);
+    EXPECT_EQ(console.title, L"pugnora");
+    console.Key(L'x');
+    EXPECT_EQ(terminal.WaitKey(screen, words), "x");
+    EXPECT_EQ(console.titleAtRead, L"pugnora: " + wideWords);
+    EXPECT_EQ(console.title, L"pugnora");
+    if (rows == 25) {
+      EXPECT_EQ(console.cells.count({25, 0}), 0u) << "no row under the screen";
+      continue;
+    }
+    EXPECT_EQ(console.rowUnderAtRead, wideWords + std::wstring(80 - wideWords.size(), L' '));
+    EXPECT_EQ(console.Attribute(25, 0), 0x08) << "light grey dimmed";
+    EXPECT_EQ(console.Row(25), std::wstring(80, L' '));
+    EXPECT_EQ(console.Row(0, 14), L"end of round 1") << "the screen's rows stay as they are";
+  }
+  console.ExpectGivenBack();
 }
 
 TEST_F(ConsoleTerminal, AResizeIsFollowedBothWays) {
@@ -191,6 +266,8 @@ TEST_F(ConsoleTerminal, AResizeIsFollowedBothWays) {
   console.Resize(70, 20);
   EXPECT_EQ(terminal.PollKey(screen), "");
   EXPECT_EQ(console.Row(2, 16), L"this one is 70x2");
+  EXPECT_EQ(console.Attribute(2, 0), 0x0F) << "the notice in bright white on black";
+  EXPECT_EQ(console.Attribute(19, 69), 0x0F);
   console.Resize(80, 25);
   EXPECT_EQ(terminal.PollKey(screen), "");
   EXPECT_EQ(console.Row(0, 9), L"round one");
@@ -220,6 +297,22 @@ TEST_F(ConsoleTerminal, QAtTheSizeNoticeEndsTheProgramAsCtrlCDoes) {
     EXPECT_EQ(exited.status, static_cast<UINT>(STATUS_CONTROL_C_EXIT));
   }
   console.ExpectGivenBack();
+}
+
+// A caller that ends only its own work there (the bridge, its bout) has
+// q end that work, not the program.
+TEST_F(ConsoleTerminal, QAtTheSizeNoticeEndsTheCallersWorkWhereItSaysSo) {
+  Terminal terminal;
+  terminal.SetQuitAtSizeNotice([] { throw ProgramEnd{1, "quit at the notice"}; });
+  console.Resize(79, 25);
+  console.Key(L'q');
+  try {
+    terminal.WaitKey(screen, "");
+    ADD_FAILURE() << "q at the size notice did not end the work";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.cause, "quit at the notice");
+  }
+  EXPECT_EQ(console.active, console.drawn) << "the console stays lent";
 }
 
 TEST_F(ConsoleTerminal, AWaitOnAClosedInputEndsTheRun) {

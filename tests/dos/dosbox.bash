@@ -57,29 +57,35 @@ lay_out_drive() {
   (cd "$WORK/direct/plugin" && "$PUGNORA" --transcript --seed 1 > /dev/null < /dev/null) || fail "the direct run failed"
 }
 
-# DRIVE/HOST.BAT for bout NAME: the typist with SCRIPT when there is one,
+# DRIVE/HOST.BAT for bout NAME (bout_lines), then OUT\DONE.TXT at its end.
+#   host_batch NAME [SCRIPT [CARD]]
+host_batch() {
+  {
+    echo '@echo off'
+    bout_lines "$@"
+    echo 'echo done > \OUT\DONE.TXT'
+  } | sed 's/$/\r/' > "$DRIVE/HOST.BAT"
+}
+
+# The batch lines of bout NAME: the typist with SCRIPT when there is one,
 # the sample card written as CARD.CNF unless CARD is nocard, pugnora.com
 # with its words in OUT\NAME.TXT and its last frame in OUT\NAME.SCR, its
 # errorlevel in OUT\NAME.RC, and the host's copies of the result files as
-# OUT\NAME.RES, .WIN and .INJ; OUT\DONE.TXT at its end.
-#   host_batch NAME [SCRIPT [CARD]]
-host_batch() {
+# OUT\NAME.RES, .WIN and .INJ.
+#   bout_lines NAME [SCRIPT [CARD]]
+bout_lines() {
   local name=$1 script=${2:-} card=${3:-}
-  {
-    echo '@echo off'
-    [ -z "$script" ] || echo "\\KEYTYPER.COM $script"
-    echo 'cd \ZEB\PLUGIN'
-    [ "$card" = nocard ] || echo 'copy \A.CNF CARD.CNF > NUL'
-    echo "PUGNORA.EXE /S \\OUT\\$name.SCR > \\OUT\\$name.TXT"
-    echo 'if errorlevel 1 goto failed'
-    echo "echo 0 > \\OUT\\$name.RC"
-    echo 'goto end'
-    echo ':failed'
-    echo "echo 1 > \\OUT\\$name.RC"
-    echo ':end'
-    for kind in RES WIN INJ; do echo "copy PLUGIN.$kind \\OUT\\$name.$kind > NUL"; done
-    echo 'echo done > \OUT\DONE.TXT'
-  } | sed 's/$/\r/' > "$DRIVE/HOST.BAT"
+  [ -z "$script" ] || echo "\\KEYTYPER.COM $script"
+  echo 'cd \ZEB\PLUGIN'
+  [ "$card" = nocard ] || echo 'copy \A.CNF CARD.CNF > NUL'
+  echo "PUGNORA.EXE /S \\OUT\\$name.SCR > \\OUT\\$name.TXT"
+  echo "if errorlevel 1 goto ${name}F"
+  echo "echo 0 > \\OUT\\$name.RC"
+  echo "goto ${name}E"
+  echo ":${name}F"
+  echo "echo 1 > \\OUT\\$name.RC"
+  echo ":${name}E"
+  for kind in RES WIN INJ; do echo "copy PLUGIN.$kind \\OUT\\$name.$kind > NUL"; done
 }
 
 # DOSBox started in the background on HOST.BAT, as run_dosbox runs it, for
@@ -116,4 +122,98 @@ c:
 call \\HOST.BAT
 exit
 CONF
+}
+
+# For the tests of each side going away, with the bridge in a tmux pane of
+# ../e2e/common.bash:
+
+# The most seconds either side may take to see the other gone: five
+# without a sign of life, and the looks around them.
+LIMIT=8
+
+# Kills DOSBox started with start_dosbox, when it runs.
+stop_dosbox() {
+  if [ -n "${DOSBOX_PID:-}" ]; then
+    kill -9 "$DOSBOX_PID" 2> /dev/null || true
+    wait "$DOSBOX_PID" 2> /dev/null || true
+  fi
+  DOSBOX_PID=
+}
+
+now() { date +%s.%N; }
+seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
+within_limit() { awk -v s="$1" -v l="$LIMIT" 'BEGIN { exit !(s <= l) }'; }
+
+# pugnora.com of bout NAME ended with errorlevel 1, saying TEXT, and the
+# bout left no plugin.win for the host.
+expect_stub_failed() {
+  local name=$1 text=$2
+  [ "$(head -c 1 "$DRIVE/out/$name.RC")" = 1 ] || fail "bout $name: errorlevel $(cat "$DRIVE/out/$name.RC"), not 1"
+  grep -qF "$text" "$DRIVE/out/$name.TXT" || fail "bout $name: pugnora.com did not say '$text': $(cat "$DRIVE/out/$name.TXT")"
+  [ ! -e "$DRIVE/out/$name.WIN" ] || fail "bout $name: the host found a plugin.win"
+}
+
+# The bridge on the terminal, in the plugin folder, with ARGS, in a shell
+# of its own: a bridge killed leaves its terminal as it was drawn. A
+# session of its own keeps the tmux server meanwhile.
+start_bridge() {
+  tm has-session -t keep 2> /dev/null || tm new-session -d -s keep
+  tm kill-session -t e2e 2> /dev/null || true
+  start_shell
+  run_pugnora_in "$PLUGIN" --bridge "$@"
+  wait_for "Waiting for ZEB to ask for a bout" || fail "no waiting screen"
+}
+
+# The terminal shows that the bout is under way, in MODE (plain or screen).
+wait_bout_under_way() {
+  if [ "$1" = plain ]; then
+    wait_for "Tale Of The Tape" || fail "the bout did not start on the terminal"
+  else
+    wait_for "The bout is shown in ZEB's window; it waits for a key there." || fail "the bout did not start in ZEB's window"
+  fi
+}
+
+# Each records the seconds it measured in MEASURED, an array.
+
+# DOSBox is killed: the bridge's bout fails within seconds, it waits again.
+dos_side_killed() {
+  local mode=$1 name=$2 started seconds
+  host_batch "$name"
+  start_dosbox
+  wait_bout_under_way "$mode"
+  started=$(now)
+  stop_dosbox
+  wait_for "failed: no sign of life from pugnora.com for 5 seconds" || fail "bout $name: the bridge did not see DOSBox gone"
+  seconds=$(seconds_since "$started")
+  within_limit "$seconds" || fail "bout $name: the bridge saw DOSBox gone after $seconds s"
+  MEASURED+=("$mode, DOSBox killed: the bridge's bout failed after $seconds s")
+  [ ! -e "$PLUGIN/plugin.win" ] || fail "bout $name: the failed bout left a plugin.win"
+  wait_for "Waiting for ZEB to ask for a bout" || fail "bout $name: the bridge does not wait again"
+  [ ! -s "$WORK/status" ] || fail "bout $name: the bridge ended"
+}
+
+# The bridge goes (Ctrl+C, or killed): pugnora.com ends, saying why.
+bridge_goes() {
+  local mode=$1 name=$2 how=$3 said started seconds
+  host_batch "$name"
+  start_dosbox
+  wait_bout_under_way "$mode"
+  started=$(now)
+  if [ "$how" = stopped ]; then
+    tm send-keys -t e2e C-c
+    said="the bridge was stopped"
+  else
+    kill -9 "$(cat "$WORK/pid")"
+    said="pugnora: the bridge gave no sign of life for 5 seconds; the bout ends without a result."
+  fi
+  wait_file "$DRIVE/out/$name.RC" || fail "bout $name: pugnora.com did not end"
+  seconds=$(seconds_since "$started")
+  within_limit "$seconds" || fail "bout $name: pugnora.com ended $seconds s after the bridge went"
+  MEASURED+=("$mode, bridge $how: pugnora.com ended after $seconds s")
+  wait_file "$DRIVE/out/DONE.TXT" || fail "bout $name: the host did not end"
+  rm -f "$DRIVE/out/DONE.TXT"
+  DOSBOX_PID=
+  expect_stub_failed "$name" "$said"
+  [ "$how" != stopped ] || grep -qxF $'pugnora: the bout failed:\r' "$DRIVE/out/$name.TXT" ||
+    fail "bout $name: pugnora.com did not say that the bout failed: $(cat "$DRIVE/out/$name.TXT")"
 }

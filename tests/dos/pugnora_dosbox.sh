@@ -64,6 +64,7 @@ refused 2 "unknown option '--dos-scren'; did you mean '--dos-screen'? (see --hel
 refused 2 "unknown option '--instal-stub=x'; did you mean '--install-stub'? (see --help)" --instal-stub=x "$ZEB"
 refused 2 "unknown option '--frobnicate' (see --help)" --frobnicate "$ZEB"
 refused 2 "--install-stub starts nothing: --dos-screen does not go with it" --install-stub --dos-screen "$ZEB"
+refused 2 "--install-stub starts nothing: --dosbox does not go with it" --install-stub --dosbox "$WORK/dosbox" "$ZEB"
 
 # --install-stub puts pugnora.com in and says so, starting nothing.
 DOSBOX=$WORK/dosbox PUGNORA=$PUGNORA PUGNORA_COM=$STUB "$PUGNORA_DOSBOX" --install-stub "$ZEB" < /dev/null > "$WORK/said" ||
@@ -73,6 +74,7 @@ grep -qF "pugnora.com copied into $ZEB/pugnora as PUGNORA.EXE" "$WORK/said" || f
 [ ! -e "$WORK/dosbox-started" ] || fail "--install-stub started DOSBox"
 # Without a terminal the bridge could not run beside DOSBox.
 refused 2 "standard input and output must be a terminal" --host ZEB.BAT "$ZEB"
+refused 1 "no DOSBox at $WORK/nowhere (see --dosbox)" --host ZEB.BAT --dosbox "$WORK/nowhere" "$ZEB"
 
 # The shell in the pane, and so pugnora-dosbox, takes these from here.
 export DOSBOX=$WORK/dosbox PUGNORA PUGNORA_COM=$STUB
@@ -81,16 +83,7 @@ tm send-keys -t e2e -l "clear; echo 'shell before pugnora-dosbox'"
 tm send-keys -t e2e Enter
 wait_for "shell before pugnora-dosbox" || fail "the shell did not answer"
 PUGNORA=$PUGNORA_DOSBOX run_pugnora_in "$WORK" --host ZEB.BAT "$ZEB"
-
-wait_for "Tale Of The Tape" || fail "the host's bout did not start in the terminal"
-tm send-keys -t e2e Space
-wait_for "LET'S GET IT ON!" || fail "no introduction"
-tm send-keys -t e2e f
-until [ -s "$WORK/status" ]; do
-  wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
-  [ -s "$WORK/status" ] && break
-  tm send-keys -t e2e x
-done
+play_to_its_end
 [ "$(cat "$WORK/status")" = 0 ] || fail "pugnora-dosbox ended with status $(cat "$WORK/status"): $(cat "$WORK/stderr")"
 [ "$(head -c 1 "$ZEB/RC.TXT")" = 0 ] || fail "the host saw errorlevel $(cat "$ZEB/RC.TXT"): $(cat "$ZEB/STUB.TXT")"
 cmp "$ZEB/pugnora/plugin.win" "$ZEB/HOST.WIN" || fail "the host did not read the bout's plugin.win"
@@ -107,7 +100,7 @@ grep -qE "^  bout [0-9A-F]{8}: results complete: $result\$" <<< "$said" || fail 
 # keys typed there: a resident typist types a key at the tale of the tape,
 # f a second later, then a key every two seconds for the waits that fast
 # mode keeps (a knockout's, the closing one). DOSBox's settings are those
-# of the configuration named.
+# of the configuration named, and DOSBox is the program named.
 printf '[cpu]\ncycles=fixed 23456\n' > "$WORK/other.conf"
 cp "$(dirname "$STUB")/keytyper.com" "$ZEB/KEYTYPER.COM"
 sed -i "1a KEYTYPER.COM ___x_f$(printf '__y%.0s' {1..24})\r" "$ZEB/ZEB.BAT"
@@ -115,12 +108,16 @@ rm -f "$ZEB/RC.TXT" "$ZEB/HOST.WIN"
 tm send-keys -t e2e -l "clear; echo 'shell before the DOS screen'"
 tm send-keys -t e2e Enter
 wait_for "shell before the DOS screen" || fail "the shell did not answer"
-PUGNORA=$PUGNORA_DOSBOX run_pugnora_in "$WORK" --host ZEB.BAT "$ZEB" --dos-screen --conf "$WORK/other.conf"
+sed "s|$WORK/dosbox-started|$WORK/named-dosbox-started|" "$WORK/dosbox" > "$WORK/named-dosbox"
+chmod +x "$WORK/named-dosbox"
+PUGNORA=$PUGNORA_DOSBOX run_pugnora_in "$WORK" --host ZEB.BAT "$ZEB" --dos-screen --conf "$WORK/other.conf" \
+  --dosbox "$WORK/named-dosbox"
 wait_for "The bout is shown in ZEB's window" || fail "the bridge's terminal does not say the bout is in ZEB's window"
 status=$(wait_exit)
 [ "$status" = 0 ] || fail "pugnora-dosbox --dos-screen ended with status $status: $(cat "$WORK/stderr")"
 [ "$(head -c 1 "$ZEB/RC.TXT")" = 0 ] || fail "the host saw errorlevel $(cat "$ZEB/RC.TXT") on the DOS screen"
 cmp "$ZEB/pugnora/plugin.win" "$ZEB/HOST.WIN" || fail "the host did not read the plugin.win of the bout on the DOS screen"
 [ "$(tr -d '\r' < "$ZEB/CYCLES.TXT")" = "fixed 23456" ] || fail "DOSBox ran without the cycles of --conf: $(cat "$ZEB/CYCLES.TXT")"
+[ -e "$WORK/named-dosbox-started" ] || fail "--dosbox did not start the DOSBox named"
 expect_terminal_restored "shell before the DOS screen"
 echo "PASS pugnora-dosbox"

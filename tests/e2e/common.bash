@@ -76,6 +76,15 @@ wait_for() {
   return 1
 }
 
+# Waits until FILE is there.
+wait_file() {
+  local end=$((SECONDS + WAIT_SECONDS))
+  until [ -e "$1" ]; do
+    ((SECONDS < end)) || return 1
+    sleep 0.05
+  done
+}
+
 # Waits until the screen has not changed for SECONDS (a decimal), so that the
 # program is waiting for a key and not between two lines or in a pause.
 wait_still() {
@@ -159,21 +168,27 @@ expect_terminal_restored() {
 # still for longer is waiting for a key.
 STILL_SECONDS=2.5
 
-# Plays the demo's bout in the pane until its shell line demo-status=N:
-# a space after the tale of the tape, fast mode from the introduction on,
-# then x at every wait that fast mode keeps. The command line itself names
-# demo-status too, but not with a number.
-play_demo_to_its_end() {
+# Plays the bout in the pane until ENDED (a function) holds: a space after
+# the tale of the tape, fast mode from the introduction on, then x at every
+# wait that fast mode keeps.
+#   play_until ENDED
+play_until() {
   wait_for "Tale Of The Tape" || fail "no tale of the tape"
   tm send-keys -t e2e Space
   wait_for "LET'S GET IT ON!" || fail "no introduction"
   tm send-keys -t e2e f
-  until demo_ended; do
+  until "$1"; do
     wait_still "$STILL_SECONDS" || fail "the screen never came to rest"
-    demo_ended || tm send-keys -t e2e x
+    "$1" || tm send-keys -t e2e x
   done
 }
+# The demo's bout, until its shell line demo-status=N (the command line
+# itself names demo-status too, but not with a number); a program run with
+# run_pugnora, until it ends.
+play_demo_to_its_end() { play_until demo_ended; }
 demo_ended() { screen_text | grep -qE '^demo-status=[0-9]+$'; }
+play_to_its_end() { play_until program_ended; }
+program_ended() { [ -s "$WORK/status" ]; }
 
 # Plays a bout from its start to the closing wait after the result: fast
 # mode from the introduction on when PACE is fast, "o" at the offer of an

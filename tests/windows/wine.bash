@@ -11,17 +11,17 @@ copy_installation() {
   cp -r "$EXAMPLES/plugin" "$EXAMPLES/data" "$1/"
 }
 
-# The folders' files, each byte for byte.
+# The folders' files, each byte for byte. The bouts kept in a history/
+# folder are named by the time each run fought them (YYYYMMDD-HHMMSS-),
+# which is left out.
 same_folders() {
-  diff -r "$1" "$2" >&2 || fail "$3: the Windows build's files differ from the Linux build's"
-}
-
-# Waits until FILE is there.
-wait_file() {
-  local end=$((SECONDS + WAIT_SECONDS))
-  while ((SECONDS < end)); do
-    [ -e "$1" ] && return 0
-    sleep 0.1
+  local side kept
+  for side in "$1" "$2"; do
+    for kept in "$side"/*/history/*; do
+      [ -e "$kept" ] || continue
+      [[ $(basename "$kept") =~ ^[0-9]{8}-[0-9]{6}-(.+)$ ]] || fail "$3: a kept bout not named by its time: $kept"
+      mv "$kept" "$(dirname "$kept")/${BASH_REMATCH[1]}"
+    done
   done
-  return 1
+  diff -r "$1" "$2" >&2 || fail "$3: the Windows build's files differ from the Linux build's"
 }
