@@ -1,5 +1,6 @@
 #include "util/plain_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace pugnora {
@@ -31,5 +32,9 @@ std::string Between(char mark, std::string_view text) {
 std::string Quoted(std::string_view text) { return Between('\'', text); }
 
 std::string DoubleQuoted(std::string_view text) { return Between('"', text); }
+
+std::size_t Utf8Characters(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsUtf8Character));
+}
 
 }  // namespace pugnora

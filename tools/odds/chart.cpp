@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "page/page_html.h"
+#include "util/plain_text.h"
 
 namespace pugnora::odds {
 
@@ -137,15 +138,10 @@ constexpr double kRowGap = 9;
 // Below the last bar, the axis's labels.
 constexpr double kAxisRoom = 22;
 
-std::size_t CharactersOf(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
-}
-
 // A bar's label and its value share the line above it when both fit.
 template <typename Bar>
 bool OnOneLine(const Bar& bar) {
-  return static_cast<double>(CharactersOf(bar.label) + CharactersOf(bar.value) + 2) * kCharacterWidth <=
+  return static_cast<double>(Utf8Characters(bar.label) + Utf8Characters(bar.value) + 2) * kCharacterWidth <=
          kBarRight - kBarLeft;
 }
 
@@ -169,11 +165,11 @@ double PlotBottom(const std::vector<double>& tops) { return tops.empty() ? 4 : t
 // the whole text is in the bar's title.
 std::string Fitted(const std::string& text) {
   const auto most = static_cast<std::size_t>((kBarRight - kBarLeft) / kCharacterWidth);
-  if (CharactersOf(text) <= most) return text;
+  if (Utf8Characters(text) <= most) return text;
   std::size_t characters = 0;
   std::size_t end = 0;
   for (; end < text.size(); ++end) {
-    if ((static_cast<unsigned char>(text[end]) & 0xc0) != 0x80 && ++characters == most) break;
+    if (StartsUtf8Character(text[end]) && ++characters == most) break;
   }
   return text.substr(0, end) + "\u2026";
 }

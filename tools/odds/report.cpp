@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "sweep.h"
+#include "util/plain_text.h"
 #include "util/shown_text.h"
 
 namespace pugnora::odds {
@@ -24,23 +25,10 @@ constexpr std::size_t kShareWidth = 6;  // "100.0%"
 // Bars stay long enough to compare on the narrowest terminal.
 constexpr std::size_t kMinBarWidth = 10;
 
-std::string Format(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
 std::string Percent(std::uint64_t k, std::uint64_t n) { return Format("%5.1f%%", 100 * Share(k, n)); }
 
-// The columns `text` takes on a terminal: a character of UTF-8 takes one,
-// whatever its length in bytes.
-std::size_t Columns(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
-}
-
 std::string Padded(const std::string& text, std::size_t width) {
-  const std::size_t columns = Columns(text);
+  const std::size_t columns = Utf8Characters(text);
   return columns >= width ? text + " " : text + std::string(width - columns, ' ');
 }
 
@@ -82,11 +70,9 @@ std::string SettingPhrase(const MatchSettings& s, Setting setting) {
 // next, each line left out when it would be empty; `swept` is shown by the
 // sweep's rows instead.
 void WriteSettings(std::ostream& out, const MatchSettings& s, std::optional<Setting> swept = std::nullopt) {
-  constexpr std::array<Setting, kSettings> kOrder = {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit,
-                                                     Setting::SavedByBell};
   for (const bool whatIf : {true, false}) {
     std::string line;
-    for (const Setting setting : kOrder) {
+    for (const Setting setting : kSettingOrder) {
       if (setting == swept || s.whatIf[IndexOf(setting)] != whatIf) continue;
       line += (line.empty() ? "" : ", ") + SettingPhrase(s, setting);
     }
@@ -354,7 +340,7 @@ void WriteTable(std::ostream& out, const Report& r, const BarStyle& bars) {
   const Tally& t = r.tally;
   const std::uint64_t n = t.bouts;
   const std::array<std::string, 2> names = ShownNames(r, bars.utf8);
-  const std::size_t width = std::max({kMinColumnWidth, Columns(names[0]) + 2, Columns(names[1]) + 2});
+  const std::size_t width = std::max({kMinColumnWidth, Utf8Characters(names[0]) + 2, Utf8Characters(names[1]) + 2});
 
   out << TableHeading(r, bars.utf8) << '\n';
 
@@ -397,7 +383,7 @@ void WriteSweepTable(std::ostream& out, const SweepReport& s, bool utf8) {
   std::size_t width = kMinColumnWidth - 4;
   for (std::size_t i = 0; i < 2; ++i) {
     winHeaders[i] = names[i] + " wins";
-    width = std::max(width, Columns(winHeaders[i]) + 2);
+    width = std::max(width, Utf8Characters(winHeaders[i]) + 2);
   }
   constexpr std::size_t kShareColumn = kShareWidth + 2;
   out << Padded(valueHeader, valueWidth) << Padded(winHeaders[0], width) << Padded(winHeaders[1], width)
@@ -430,5 +416,11 @@ void WriteSweepJson(std::ostream& out, const SweepReport& s) {
 }
 
 std::string SettingsJson(const MatchSettings& s) { return Dumped(SettingsObject(s)); }
+
+std::string Format(const char* format, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
 
 }  // namespace pugnora::odds

@@ -55,6 +55,9 @@ double BoutsPerSecond(const Report& r);
 // `k` of `n` as a share from 0 to 1; 0 when n is 0.
 double Share(std::uint64_t k, std::uint64_t n);
 
+// `value` written by printf's `format`, one conversion of a double.
+std::string Format(const char* format, double value);
+
 // A chance with its interval, "48.2% (47.2-49.2)", and a mean to three
 // decimals, so that rare events such as knockdowns still show ("-" for no
 // trials): the table's figures.

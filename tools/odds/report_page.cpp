@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -73,12 +72,6 @@ td.heat.dark { color: #fff; }
 // them, in UTF-8; charts and HTML escape them where they are written.
 std::string Shown(const std::string& bytes) { return ShownText(bytes, true); }
 
-std::string Format(const char* format, double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, v);
-  return buffer;
-}
-
 // A share in percent, as the table writes it: "48.2%".
 std::string PercentText(double share) { return Format("%.1f%%", 100 * share); }
 
@@ -135,10 +128,9 @@ std::string ShellWord(const std::string& word) {
 // back as the same float.
 std::string SettingWord(const MatchSettings& s, Setting setting) {
   if (setting == Setting::SavedByBell) return s.savedByBell ? "yes" : "no";
-  const float v = setting == Setting::Minutes ? s.minutes : setting == Setting::Rounds ? s.rounds : s.knockdownLimit;
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string();
+  return DescribeNumber(setting == Setting::Minutes  ? s.minutes
+                        : setting == Setting::Rounds ? s.rounds
+                                                     : s.knockdownLimit);
 }
 
 // The command that fights `r`'s bouts again, `sweep` its --sweep text
@@ -151,7 +143,7 @@ std::string CommandOf(const Report& r, const PageSource& source, const std::stri
   command += " --seed " + std::to_string(r.seed) + " --bouts " + std::to_string(r.tally.bouts);
   if (r.firstBout != 1) command += " --first-bout " + std::to_string(r.firstBout);
   if (r.acceptOvertime) command += " --overtime accept";
-  for (const Setting s : {Setting::Rounds, Setting::Minutes, Setting::KnockdownLimit, Setting::SavedByBell}) {
+  for (const Setting s : kSettingOrder) {
     if (r.settings.whatIf[IndexOf(s)] && s != swept) command += " " + OptionOf(s) + " " + SettingWord(r.settings, s);
   }
   if (!sweep.empty()) command += " --sweep " + sweep;
@@ -391,8 +383,8 @@ std::string SweepChart(const SweepReport& s, const SweepFigure& figure) {
   const ChartText text{
       figure.id + "-chart", figure.heading,
       figure.heading + (figure.mean ? "" : " with its 95% interval") + ", by " + name + ": " + description};
-  return "<section id=\"" + figure.id + "\">\n<h2>" + HtmlEscaped(figure.heading) + "</h2>\n" +
-         LineChartSvg(text, {line}, x, y, figure.mean ? "" : "%", Across(s.setting)) + "\n</section>\n";
+  return Section(figure.id, figure.heading,
+                 LineChartSvg(text, {line}, x, y, figure.mean ? "" : "%", Across(s.setting)) + "\n");
 }
 
 std::string SweepTable(const SweepReport& s, const std::array<std::string, 2>& names) {

@@ -16,6 +16,9 @@ enum class Setting { Minutes, Rounds, KnockdownLimit, SavedByBell };
 inline constexpr std::size_t kSettings = 4;
 
 inline std::size_t IndexOf(Setting s) { return static_cast<std::size_t>(s); }
+// The settings in the order the tools name them: the card's own order.
+inline constexpr std::array<Setting, kSettings> kSettingOrder = {Setting::Rounds, Setting::Minutes,
+                                                                 Setting::KnockdownLimit, Setting::SavedByBell};
 
 struct WhatIf {
   // The settings given, each as its field of the card's settings line would

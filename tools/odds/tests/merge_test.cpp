@@ -181,11 +181,9 @@ TEST(Merge, ThePageIsThatOfTheRunOverAllTheBouts) {
   const ToolRun mergedSweep = RunTool({"--merge", sweepA, sweepB, "--json", "--html", page});
   ASSERT_EQ(mergedSweep.status, kExitOk) << mergedSweep.err;
   EXPECT_EQ(mergedSweep.out.rfind("{\"sweep\":\"rounds\"", 0), 0u);
-  std::ifstream in(page, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(figures(text.str()), figures(sweep.out));
-  EXPECT_NE(text.str().find("<code>pugnora-odds --seed 9 --bouts 100 --sweep rounds=1..2</code>"), std::string::npos);
+  const std::string text = pugnora::testing::ReadBytes(page);
+  EXPECT_EQ(figures(text), figures(sweep.out));
+  EXPECT_NE(text.find("<code>pugnora-odds --seed 9 --bouts 100 --sweep rounds=1..2</code>"), std::string::npos);
 }
 
 // Minutes swept in fractions are fought as --minutes gives them, and their

@@ -5,9 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "cli/command_line.h"
 #include "report.h"
@@ -19,6 +17,7 @@ namespace {
 using testing::ExpectOneErrorLine;
 using testing::HostFolder;
 using testing::On;
+using pugnora::testing::ReadBytes;
 using testing::RunTool;
 using testing::ToolRun;
 
@@ -159,13 +158,6 @@ TEST(OddsTool, ReportsTheTableOrTheJson) {
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
 }
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A table without its last line, the speed, which differs from run to run.
 std::string WithoutSpeed(const std::string& table) { return table.substr(0, table.rfind("\n\n")); }
 
@@ -184,7 +176,7 @@ TEST(OddsTool, HtmlWritesTheReportsPageBesideTheTableOrTheJson) {
   ASSERT_EQ(written.status, kExitOk) << written.err;
   EXPECT_EQ(written.err, "");
   EXPECT_EQ(WithoutSpeed(written.out), WithoutSpeed(RunTool(run).out));
-  std::string html = FileText(page);
+  std::string html = ReadBytes(page);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>\n", 0), 0u);
   EXPECT_NE(html.find("<h1>Alpha vs Bravo: the odds over 20 bouts</h1>"), std::string::npos);
 
@@ -196,7 +188,7 @@ TEST(OddsTool, HtmlWritesTheReportsPageBesideTheTableOrTheJson) {
   EXPECT_EQ(testing::Counts(json), testing::Counts(testing::JsonOf(plainJson)));
   // The page's figures are those of the run the JSON holds.
   const std::uint64_t wins = json["fighters"][0]["wins"];
-  EXPECT_NE(FileText(page).find("<th scope=\"row\">Alpha wins</th><td>" + std::to_string(wins) + "</td><td>" +
+  EXPECT_NE(ReadBytes(page).find("<th scope=\"row\">Alpha wins</th><td>" + std::to_string(wins) + "</td><td>" +
                                 Chance(wins, 20) + "</td>"),
             std::string::npos);
 
