@@ -18,6 +18,15 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The lines of `text`, each ended by CR LF: CrLfLines read back.
+inline std::vector<std::string> CrLfLinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
 // One fighter's block of the card, as the lines are stored.
 struct CardFighter {
   std::string name = "Alpha";

@@ -110,7 +110,7 @@ inline void NotLanded(Bout& b, const Exchange& e, std::string_view move) {
   const MoveName& move = attacker.moveName[slot];
   const float value = attacker.moveValue[slot];
   if (!move.strike) {
-    ResolveTakedown(b, move, value);
+    ResolveTakedown(b, e, move, value);
     return;
   }
 

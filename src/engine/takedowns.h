@@ -44,8 +44,8 @@ inline void PartlyBlocked(Bout& b, const Exchange& e, std::string_view move) {
 
 }  // namespace takedowns
 
-inline void ResolveTakedown(Bout& b, std::string_view move, float value) {
-  const Exchange e = ExchangeOf(b);
+// `e`: the exchange's fighters, as the exchange looked them up.
+inline void ResolveTakedown(Bout& b, const Exchange& e, std::string_view move, float value) {
   const float takedownThreshold = 75 - value / 4 - (100 - PercentOf(e.attacker) / 2) + e.attacker.grappleBonus / 2;
   const float roll = Roll(b, 100);
   if (roll < takedownThreshold) {

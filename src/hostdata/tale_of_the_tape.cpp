@@ -47,9 +47,8 @@ void ShowTaleOfTheTape(Bout& b) {
   SetColor(b, kYellow, kBlue);
   ClearScreen(b);
   // The captions also set the favoured names the strike exchange compares
-  // with, so they are written on a quiet screen as well; where nobody reads
-  // them, the names are only set.
-  if (!b.platform->Told()) {
+  // with; on a screen that draws nothing, the names are only set.
+  if (!b.platform->screen.Drawing()) {
     NameFavoredFighters(b);
     return;
   }
@@ -61,7 +60,6 @@ void ShowTaleOfTheTape(Bout& b) {
     LineBreak(b);
   }
   CenterText(b, "Build");
-  if (!b.platform->screen.Drawing()) return;
 
   const Fighter& f1 = FighterAt(b, 1);
   const Fighter& f2 = FighterAt(b, 2);

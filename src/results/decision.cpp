@@ -32,12 +32,13 @@ std::string FinishSentence(Bout& b) {
   return sentence + RoundOrdinal(b, b.round) + "-round " + finishText + " at the " + clockText + " mark.";
 }
 
-// The result sentence, printed and starting plugin.res when anyone reads
+// The result sentence, put on the screen by `show` (printed, or shown only
+// where it was told already) and starting plugin.res when anyone reads
 // them.
-void TellResult(Bout& b, std::string (*sentence)(Bout&)) {
+void TellResult(Bout& b, std::string (*sentence)(Bout&), void (*show)(Bout&, std::string_view) = PrintLine) {
   if (!b.platform->Told()) return;
   const std::string text = sentence(b);
-  PrintLine(b, text);
+  show(b, text);
   StartResultFile(b, text);
 }
 
@@ -74,11 +75,7 @@ void GrantOvertime(Bout& b) {
 // again under the offer, but it was told already.
 void DeclineOvertime(Bout& b) {
   b.overtimeOffered = 0;
-  if (b.platform->Told()) {
-    const std::string sentence = DrawSentence(b);
-    ShowLine(b, sentence);
-    StartResultFile(b, sentence);
-  }
+  TellResult(b, DrawSentence, ShowLine);
   RollInjuries(b);
 }
 

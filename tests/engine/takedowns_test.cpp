@@ -58,7 +58,7 @@ TEST(ResolveTakedown, ThreeOutcomesAroundTheThreshold) {
     if (c.roll <= 22) t.platform.Rolls({{1, 3}, {1, 20}});
     if (c.roll > 22 && c.roll <= 32) t.platform.Rolls({{15, 30}});
     t.platform.Rolls({{3, 3}});
-    ResolveTakedown(t.bout, "a takedown", 10);
+    ResolveTakedown(t.bout, ExchangeOf(t.bout), "a takedown", 10);
     EXPECT_EQ(t.Lines(), WithRestart(c.lines)) << c.roll;
     EXPECT_EQ(RoundPoints(t.bout, 1, 1), c.roll <= 22 ? 5 : 0);
     EXPECT_EQ(RoundPoints(t.bout, 2, 1), 0);
@@ -88,7 +88,7 @@ TEST(ResolveTakedown, SuccessWordings) {
     t.F(1).grappleBonus = 10;  // threshold 27.5
     t.F(1).powerBonus = 6;
     t.platform.Rolls({{27, 100}, {c.line, 3}, {c.damageRoll, 20}, {c.clockRoll, 3}});
-    ResolveTakedown(t.bout, "a spear", 10);
+    ResolveTakedown(t.bout, ExchangeOf(t.bout), "a spear", 10);
     EXPECT_EQ(t.Lines(), WithRestart({c.text}));
     EXPECT_EQ(RoundPoints(t.bout, 1, 1), 5);
     EXPECT_NEAR(t.F(2).health, 500 - c.damage, 1e-3);
@@ -113,7 +113,7 @@ TEST(ResolveTakedown, KnockdownRulings) {
   for (const auto& c : cases) {
     FightBout t;
     t.platform.Rolls({{25, 100}, {c.k, 30}, {2, 3}});
-    ResolveTakedown(t.bout, "a suplex", 10);
+    ResolveTakedown(t.bout, ExchangeOf(t.bout), "a suplex", 10);
     Lines expected{"Rocco executes a suplex, but Dmitri partially blocks it and both go down."};
     if (c.ruling) expected.push_back(c.ruling);
     EXPECT_EQ(t.Lines(), WithRestart(expected)) << c.k;
@@ -141,7 +141,7 @@ TEST(ResolveTakedown, HurtAttackerNeverSucceeds) {
     t.platform.Rolls({{1, 100}});
     if (c.partial) t.platform.Rolls({{15, 30}});
     t.platform.Rolls({{1, 3}});
-    ResolveTakedown(t.bout, "a suplex", 10);
+    ResolveTakedown(t.bout, ExchangeOf(t.bout), "a suplex", 10);
     EXPECT_EQ(t.Lines()[0], c.partial ? "Rocco executes a suplex, but Dmitri partially blocks it and both go down."
                                       : "Rocco tries a suplex, but Dmitri blocks it.");
     EXPECT_TRUE(t.AllDrawn()) << c.health;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host_fixture.h"
 #include "match/match_flow.h"
 #include "sample_installation.h"
 
@@ -164,16 +165,6 @@ class WatchedBout : public SeededPlatform {
   std::string where_;
 };
 
-std::vector<std::string> CardLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", at);
-    lines.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 // Lines of the sample card, counted from 1.
 constexpr std::size_t kFighter1Line = 2;
 constexpr std::size_t kFighter2Line = 93;
@@ -194,7 +185,7 @@ TEST(ScreenView, ManyBoutsShowWholeInTwentyFourRowsAndSayWhatTheyWaitFor) {
                                   "1@@1@@3@@y@@"};
   SeededPlatform sample(0);
   testing::InstallSample(sample);
-  const std::vector<std::string> card = CardLines(sample.pluginFiles.at(kCardFile));
+  const std::vector<std::string> card = testing::CrLfLinesOf(sample.pluginFiles.at(kCardFile));
   std::map<Wait, int> waits;
   std::map<float, int> finishes;
   int overtimes = 0;

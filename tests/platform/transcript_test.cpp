@@ -166,10 +166,7 @@ TEST(Transcript, AWholeRunInTheOrderItWasShown) {
 
     // plugin.res holds the result and the injuries, one a line.
     Lines res;
-    const std::string& file = p.results[kResultFile];
-    for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      res.push_back(Utf8(file.substr(start, end - start)));
-    }
+    for (const std::string& line : testing::CrLfLinesOf(p.results[kResultFile])) res.push_back(Utf8(line));
     const auto card = std::find(lines.rbegin(), lines.rend(), "Final Scorecard").base() - 1;
     ASSERT_GE(lines.end() - card, 12) << where;
     EXPECT_EQ(card[-1], "") << where;
