@@ -68,15 +68,13 @@ std::string Text(double x, double y, const char* cls, const char* anchor, const 
          "\">" + HtmlEscaped(text) + "</text>";
 }
 
-std::string HorizontalLine(double x1, double x2, double y, const char* cls) {
-  return "<line class=\"" + std::string(cls) + "\" x1=\"" + Px(x1) + "\" y1=\"" + Px(y) + "\" x2=\"" + Px(x2) +
-         "\" y2=\"" + Px(y) + "\"/>";
-}
-
-std::string VerticalLine(double x, double y1, double y2, const char* cls) {
-  return "<line class=\"" + std::string(cls) + "\" x1=\"" + Px(x) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x) +
+std::string LineBetween(double x1, double y1, double x2, double y2, const char* cls) {
+  return "<line class=\"" + std::string(cls) + "\" x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) +
          "\" y2=\"" + Px(y2) + "\"/>";
 }
+
+std::string HorizontalLine(double x1, double x2, double y, const char* cls) { return LineBetween(x1, y, x2, y, cls); }
+std::string VerticalLine(double x, double y1, double y2, const char* cls) { return LineBetween(x, y1, x, y2, cls); }
 
 // A rectangle of the chart's colour `kind`, with its words as its title.
 std::string Rect(double x, double y, double width, double height, const std::string& kind, const std::string& title) {
