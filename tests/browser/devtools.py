@@ -3,9 +3,11 @@ beyond Python's own. The browser reads commands on descriptor 3 and answers
 on descriptor 4, one JSON message each, ended by a NUL byte."""
 import json
 import os
+import pathlib
 import queue
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -14,12 +16,27 @@ FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--d
          "--disable-component-update", "--disable-sync", "--remote-debugging-pipe"]
 
 
+SKIPPED = 77
+
+
 def find_browser():
+    """The browser's program; where there is none, the test is skipped."""
     for name in ("chromium", "chromium-browser"):
         path = shutil.which(name)
         if path:
             return path
-    return None
+    print("SKIP: no chromium to load the page in")
+    sys.exit(SKIPPED)
+
+
+def picture_argument(args):
+    """The FILE of --picture FILE, taken out of args; None without one."""
+    if "--picture" not in args:
+        return None
+    at = args.index("--picture")
+    picture = pathlib.Path(args[at + 1]).resolve()
+    del args[at:at + 2]
+    return picture
 
 
 class Browser:
@@ -49,6 +66,12 @@ class Browser:
         threading.Thread(target=self._read, daemon=True).start()
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        try:
+            for domain in ("Page", "Runtime", "Log", "Network"):
+                self.page(domain + ".enable")
+        except BaseException:
+            self.close()
+            raise
 
     def _read(self):
         pending = b""
@@ -115,8 +138,8 @@ class Browser:
 
     # What went wrong while `pages` (paths) were open, or None: a request for
     # anything beyond them, a script's exception, an error or a warning on
-    # the console or in the browser's log. Needs the Page, Runtime, Log and
-    # Network domains enabled.
+    # the console or in the browser's log, as the Page, Runtime, Log and
+    # Network events the browser sends from its start tell them.
     def quiet_fault(self, pages):
         self.evaluate("1")  # gathers the events still on their way
         wanted = {page.resolve().as_uri() for page in pages}

@@ -22,7 +22,6 @@ import sys
 
 import devtools
 
-SKIPPED = 77
 Z = 1.959963984540054  # the 97.5th percentile of the normal distribution
 
 
@@ -180,17 +179,10 @@ def check_page(browser, page, check, report, out):
 
 def main():
     args = sys.argv[1:]
-    picture = None
-    if "--picture" in args:
-        at = args.index("--picture")
-        picture = pathlib.Path(args[at + 1]).resolve()
-        del args[at:at + 2]
+    picture = devtools.picture_argument(args)
     odds = str(pathlib.Path(args[0]).resolve())
     examples, out = pathlib.Path(args[1]).resolve(), pathlib.Path(args[2]).resolve()
     executable = devtools.find_browser()
-    if executable is None:
-        print("SKIP: no chromium to load the page in")
-        sys.exit(SKIPPED)
     out.mkdir(parents=True, exist_ok=True)
     run = out / "run.html"
     rounds = out / "sweep-rounds.html"
@@ -208,8 +200,6 @@ def main():
     reports[merged] = run_tool(odds, examples, ["--merge"] + shards, merged)
     browser = devtools.Browser(executable, 90)
     try:
-        for domain in ("Page", "Runtime", "Log", "Network"):
-            browser.page(domain + ".enable")
         for page, report in reports.items():
             check_page(browser, page, check_sweep if "sweep" in report else check_run, report, out)
         fault = browser.quiet_fault(list(reports))

@@ -28,7 +28,6 @@ import tempfile
 
 import devtools
 
-SKIPPED = 77
 ESCAPE = re.compile(r"\x1b\[[0-9;:?]*[A-Za-z]")
 
 
@@ -238,16 +237,9 @@ def check_many_waits(browser, page):
 
 def main():
     args = sys.argv[1:]
-    picture = None
-    if "--picture" in args:
-        at = args.index("--picture")
-        picture = pathlib.Path(args[at + 1])
-        del args[at:at + 2]
+    picture = devtools.picture_argument(args)
     pugnora, kept, out, examples = os.path.abspath(args[0]), pathlib.Path(args[1]), pathlib.Path(args[2]), pathlib.Path(args[3])
     executable = devtools.find_browser()
-    if executable is None:
-        print("SKIP: no chromium to load the page in")
-        sys.exit(SKIPPED)
     out.mkdir(parents=True, exist_ok=True)
     bouts = [kept / "replay_knockout", kept / "replay_overtime"]
     for bout in bouts:
@@ -255,8 +247,6 @@ def main():
             fail("no replay kept in " + str(bout))
     browser = devtools.Browser(executable, float(os.environ.get("PUGNORA_E2E_WAIT", "90")))
     try:
-        for domain in ("Page", "Runtime", "Log", "Network"):
-            browser.page(domain + ".enable")
         pages = [check_bout(browser, pugnora, bout, out, picture) for bout in bouts]
         pages.append(many_waits(pugnora, examples, out))
         check_many_waits(browser, pages[-1])
