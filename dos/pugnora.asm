@@ -498,12 +498,15 @@ read_switches:
 ; ---------------------------------------------------------------------------
 ; request_id: the BIOS tick count at the start, as 8 hex digits.
 make_request_id:
+        mov di, request_id + 7
+        ; falls through
+; The BIOS tick count as 8 hex digits, written backwards from DI.
+put_ticks:
         push es
         mov ax, 40h
         mov es, ax
         mov eax, [es:6Ch]
         pop es
-        mov di, request_id + 7
         mov cx, 8
         ; falls through
 ; The CX last hex digits of EAX, written backwards from DI.
@@ -571,14 +574,8 @@ remove_answer:
 ; The sign of life written in place with the BIOS clock's count, so that it
 ; is new every time; CF set when it could not be written.
 write_life:
-        push es
-        mov ax, 40h
-        mov es, ax
-        mov eax, [es:6Ch]
-        pop es
         mov di, life_ticks + 7
-        mov cx, 8
-        call put_hex
+        call put_ticks
         mov dx, name_life
         xor cx, cx
         mov ah, 3Ch

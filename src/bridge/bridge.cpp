@@ -7,7 +7,6 @@
 #include "bridge/dos_screen.h"
 #include "os/file_platform.h"
 #include "os/held_file.h"
-#include "os/paths.h"
 #include "os/read_whole_file.h"
 #include "platform/platform.h"
 #include "replay/unattended.h"
@@ -41,9 +40,6 @@ std::string KindName(EntryKind kind) {
   }
   return "not a regular file";
 }
-
-// The request's id as the lines name it: "-" for none.
-std::string IdShown(const std::string& id) { return id.empty() ? "-" : id; }
 
 // Writes the answer whole, as the plugin writes its result files.
 void WriteAnswer(WholeFileWriter& writer, const std::string& folder, const std::string& text) {
@@ -83,11 +79,6 @@ std::string CauseForDos(std::string cause, const std::string& folder) {
 }
 
 }  // namespace
-
-std::string PluginFolder(std::string folder) {
-  if (folder.empty() || folder == ".") return "";
-  return AsFolderPrefix(std::move(folder));
-}
 
 RequestFinder::RequestFinder(Lister list) : list_(std::move(list)) {}
 RequestFinder::RequestFinder() : RequestFinder(EntriesNamedIgnoringCase) {}

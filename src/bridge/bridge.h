@@ -22,10 +22,6 @@
 
 namespace pugnora {
 
-// The plugin folder as the platform takes it: empty for the current one,
-// else ending in a separator.
-std::string PluginFolder(std::string folder);
-
 // Finds the request under its name or, written by DOSBox in another case,
 // among the folder's entries. The folder is listed only when it changed
 // since a listing found none, so that an idle bridge's looks cost the same

@@ -48,10 +48,9 @@ std::string Shown(std::string_view line) {
 
 std::string FormatLine() { return std::string(kBridgeFormat) + "\r\n"; }
 
-// The request's id as the answer names it: "-" for none.
-std::string IdShown(std::string_view id) { return id.empty() ? "-" : std::string(id); }
-
 }  // namespace
+
+std::string IdShown(std::string_view id) { return id.empty() ? "-" : std::string(id); }
 
 Request ReadRequest(std::string_view text) {
   const std::vector<std::string_view> lines = LinesOf(text);

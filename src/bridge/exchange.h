@@ -52,6 +52,10 @@ StubSign ReadStubSign(std::string_view text);
 // The sign of life of the pugnora.com of request `id` at BIOS clock `ticks`.
 std::string StubSignText(std::string_view id, std::uint32_t ticks);
 
+// The request's id as the answers and the bridge's lines name it: "-" for
+// none.
+std::string IdShown(std::string_view id);
+
 // How a bout ended: ok when it ran to its end, else the cause.
 struct BoutOutcome {
   bool ok = false;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace pugnora {
 
@@ -12,6 +13,12 @@ std::size_t FolderPartLength(const std::string& path);
 // `folder` as the start of the paths of names in it: empty for the current
 // one, else ending in a separator (the system's own when it had none).
 std::string AsFolderPrefix(std::string folder);
+// The plugin folder as the platform takes it: empty for the current one,
+// else ending in a separator.
+inline std::string PluginFolder(std::string folder) {
+  if (folder.empty() || folder == ".") return "";
+  return AsFolderPrefix(std::move(folder));
+}
 
 // Whether `path` names a folder, a link to one included.
 bool IsFolder(const std::string& path);

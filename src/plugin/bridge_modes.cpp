@@ -91,40 +91,7 @@ BoutOutcome FightForHost(const PluginCommandLine& c, Terminal& terminal, const T
       say);
 }
 
-}  // namespace
-
-std::vector<std::string> ServedLines(const std::vector<std::string>& served) {
-  if (served.empty()) return {"The bridge served no bout."};
-  std::vector<std::string> lines = {"The bridge served " + std::to_string(served.size()) +
-                                    (served.size() == 1 ? " bout:" : " bouts:")};
-  for (const std::string& line : served) lines.push_back("  " + line);
-  return lines;
-}
-
-int Bridge(const PluginCommandLine& c, const PluginConsole& console) {
-  HeldStopSignals signals;
-  const int status = ServeBridge(c, console, [&signals] { return signals.Stop() != 0; });
-  if (signals.Stop() != 0) signals.EndAsStopped();
-  return status;
-}
-
-int ServeBridge(const PluginCommandLine& c, const PluginConsole& console, const std::function<bool()>& stopping) {
-  const std::string given = c.bridgeFolder.value_or("");
-  if (!given.empty() && !IsFolder(given)) {
-    TellLine(console.err, "--bridge: no folder '" + given + "' (see --help)");
-    return kExitCommandLine;
-  }
-  BridgePlace place;
-  place.folder = PluginFolder(given);
-  place.shown = Utf8AsCp437(RealPath(place.folder.empty() ? "." : place.folder).value_or(given));
-  if (!c.transcript) return BridgeOnTerminal(c, place, console, stopping);
-  const auto wait = [] {
-    SleepMicroseconds(kBridgeLookMicroseconds);
-    return true;
-  };
-  return BridgeWithoutTerminal(c, place, console, {wait, stopping});
-}
-
+// The side on the terminal, in `place`; `stopping` as ServeBridge takes it.
 int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,
                      const std::function<bool()>& stopping) {
   std::vector<std::string> served;
@@ -174,6 +141,40 @@ int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const
     console.out << shown << '\n';
   }
   return EndStandardOutput(console, status, "");
+}
+
+}  // namespace
+
+std::vector<std::string> ServedLines(const std::vector<std::string>& served) {
+  if (served.empty()) return {"The bridge served no bout."};
+  std::vector<std::string> lines = {"The bridge served " + std::to_string(served.size()) +
+                                    (served.size() == 1 ? " bout:" : " bouts:")};
+  for (const std::string& line : served) lines.push_back("  " + line);
+  return lines;
+}
+
+int Bridge(const PluginCommandLine& c, const PluginConsole& console) {
+  HeldStopSignals signals;
+  const int status = ServeBridge(c, console, [&signals] { return signals.Stop() != 0; });
+  if (signals.Stop() != 0) signals.EndAsStopped();
+  return status;
+}
+
+int ServeBridge(const PluginCommandLine& c, const PluginConsole& console, const std::function<bool()>& stopping) {
+  const std::string given = c.bridgeFolder.value_or("");
+  if (!given.empty() && !IsFolder(given)) {
+    TellLine(console.err, "--bridge: no folder '" + given + "' (see --help)");
+    return kExitCommandLine;
+  }
+  BridgePlace place;
+  place.folder = PluginFolder(given);
+  place.shown = Utf8AsCp437(RealPath(place.folder.empty() ? "." : place.folder).value_or(given));
+  if (!c.transcript) return BridgeOnTerminal(c, place, console, stopping);
+  const auto wait = [] {
+    SleepMicroseconds(kBridgeLookMicroseconds);
+    return true;
+  };
+  return BridgeWithoutTerminal(c, place, console, {wait, stopping});
 }
 
 int BridgeWithoutTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,

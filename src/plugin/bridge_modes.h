@@ -42,10 +42,6 @@ int Bridge(const PluginCommandLine& c, const PluginConsole& console);
 // back however it ended.
 int ServeBridge(const PluginCommandLine& c, const PluginConsole& console, const std::function<bool()>& stopping);
 
-// The side on the terminal, in `place`; `stopping` as above.
-int BridgeOnTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,
-                     const std::function<bool()>& stopping);
-
 // The side without a terminal, in `place`. Standard output is ended.
 int BridgeWithoutTerminal(const PluginCommandLine& c, const BridgePlace& place, const PluginConsole& console,
                           const BridgeTimes& times);

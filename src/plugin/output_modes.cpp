@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/bridge.h"
 #include "cli/command_line.h"
 #include "os/paths.h"
 #include "page/replay_page.h"

@@ -15,15 +15,11 @@ std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed) {
   return KeepInHistoryNow(platform.writer, platform.FolderPath(), bout, replay, transcript.Text());
 }
 
-std::vector<std::string> FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder) {
-  SystemPlatform platform(terminal, seed, folder);
-  return FightOn(platform, seed);
-}
-
 int FightBout(std::uint64_t seed, const PluginConsole& console) {
   std::vector<std::string> notes;
   const int status = console.onTerminal([&](Terminal& terminal) {
-    notes = FightOnTerminal(terminal, seed, "");
+    SystemPlatform platform(terminal, seed, "");
+    notes = FightOn(platform, seed);
     return 0;
   });
   for (const std::string& note : notes) TellCause(console.err, note);

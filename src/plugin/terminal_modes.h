@@ -6,7 +6,6 @@
 
 #include "os/file_platform.h"
 #include "plugin/plugin_console.h"
-#include "terminal/terminal.h"
 
 namespace pugnora {
 
@@ -16,10 +15,6 @@ namespace pugnora {
 // owns. What keeping the bout had to say, for standard error. A failure
 // ends it through ProgramEnd.
 std::vector<std::string> FightOn(FilePlatform& platform, std::uint64_t seed);
-
-// The run the host starts, on `terminal`, in the plugin's folder `folder`
-// (empty for the current one, else ending in '/'); as FightOn.
-std::vector<std::string> FightOnTerminal(Terminal& terminal, std::uint64_t seed, const std::string& folder);
 
 // The plugin as the host starts it: the bout seeded with `seed`, on the
 // terminal, in the current folder; what keeping it had to say is told once

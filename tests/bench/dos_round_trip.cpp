@@ -17,6 +17,7 @@
 
 #include "bridge/bridge.h"
 #include "bridge/dos_screen.h"
+#include "os/paths.h"
 #include "platform/platform.h"
 
 namespace {

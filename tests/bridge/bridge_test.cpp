@@ -20,10 +20,12 @@
 #include "os/file_platform.h"
 #include "replay/recorded_run.h"
 #include "replay/unattended.h"
+#include "test_platform.h"
 
 namespace pugnora {
 namespace {
 
+using testing::ExpectProgramEnd;
 using testing::HostFolder;
 using testing::ReadBytes;
 using testing::WriteBytes;
@@ -246,20 +248,11 @@ TEST_F(BridgeFolder, EveryRequestIsAnsweredWhateverLiesUnderItsName) {
 
 TEST_F(BridgeFolder, AFolderThatCannotBeUsedEndsTheBridgeWithTheCause) {
   fs::create_directory(Path(kRequestFile));
-  try {
-    ServeNext();
-    ADD_FAILURE() << "a folder under the request's name was served";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.cause, Folder() + "PUGNORA.REQ: a folder, not a request: remove it");
-  }
+  EXPECT_EQ(ExpectProgramEnd([&] { ServeNext(); }).cause,
+            Folder() + "PUGNORA.REQ: a folder, not a request: remove it");
   fs::remove(Path(kRequestFile));
   fs::remove_all(host.Plugin());
-  try {
-    ServeNext();
-    ADD_FAILURE() << "a folder that is gone was looked into";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.cause, Folder() + ": No such file or directory");
-  }
+  EXPECT_EQ(ExpectProgramEnd([&] { ServeNext(); }).cause, Folder() + ": No such file or directory");
 }
 
 // A request whose pugnora.com is gone (left by an earlier DOSBox session,
@@ -404,13 +397,6 @@ TEST_F(BridgeFolder, AnIdleBridgeListsTheFolderOnlyWhenItChanged) {
   Stub("00000002");
   EXPECT_EQ(finder.Find(Folder()), Folder() + kRequestFile);
   EXPECT_EQ(listings, 5);
-}
-
-TEST(BridgeFolderName, IsTheOneThePlatformTakes) {
-  EXPECT_EQ(PluginFolder(""), "");
-  EXPECT_EQ(PluginFolder("."), "");
-  EXPECT_EQ(PluginFolder("zeb/pugnora"), "zeb/pugnora/");
-  EXPECT_EQ(PluginFolder("/zeb/pugnora/"), "/zeb/pugnora/");
 }
 
 // The bridge's folder is the run's: a run given the folder leaves what a

@@ -13,10 +13,12 @@
 
 #include "host_on_disk.h"
 #include "platform/platform.h"
+#include "test_platform.h"
 
 namespace pugnora {
 namespace {
 
+using testing::ExpectProgramEnd;
 using testing::HostFolder;
 using testing::ReadBytes;
 using testing::WriteBytes;
@@ -156,23 +158,14 @@ TEST_F(WatchedBout, ABoutsWaitsAreMadeInStepsWithALookAfterEach) {
   EXPECT_EQ(polls, 4);
   // A wait that nobody answers ends with the bout once pugnora.com is gone.
   fs::remove(Path(kStubLifeFile));
-  try {
-    WatchedWait(watch, [] { return ""; }, [&] { Pass(milliseconds(100)); });
-    ADD_FAILURE() << "the wait went on without pugnora.com";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.cause, "pugnora.com has given up the bout");
-  }
+  EXPECT_EQ(ExpectProgramEnd([&] { WatchedWait(watch, [] { return ""; }, [&] { Pass(milliseconds(100)); }); }).cause,
+            "pugnora.com has given up the bout");
 }
 
 TEST_F(WatchedBout, AnAnswerThatCannotBeRenewedEndsTheBout) {
   fs::create_directory(Path(kAnswerFile));
   BoutWatch watch(Parts());
-  try {
-    watch.Begin();
-    ADD_FAILURE() << "the answer was written";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.cause, "PUGNORA.ANS: Is a directory");
-  }
+  EXPECT_EQ(ExpectProgramEnd([&] { watch.Begin(); }).cause, "PUGNORA.ANS: Is a directory");
 }
 
 }  // namespace

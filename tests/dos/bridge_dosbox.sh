@@ -49,19 +49,9 @@ done
 # stub itself, or the exec'ing host stand-in); errorlevel to out\NAME.RC.
 bout() {
   local name=$1 card=$2 how=$3
-  cat << BAT
-copy \\CARDS\\$card.CNF CARD.CNF > NUL
-$how > \\OUT\\$name.TXT
-if errorlevel 1 goto ${name}F
-echo 0 > \\OUT\\$name.RC
-goto ${name}E
-:${name}F
-echo 1 > \\OUT\\$name.RC
-:${name}E
-copy PLUGIN.RES \\OUT\\$name.RES > NUL
-copy PLUGIN.WIN \\OUT\\$name.WIN > NUL
-copy PLUGIN.INJ \\OUT\\$name.INJ > NUL
-BAT
+  echo "copy \\CARDS\\$card.CNF CARD.CNF > NUL"
+  echo "$how > \\OUT\\$name.TXT"
+  bout_end_lines "$name"
 }
 
 # Bout NAME ended with errorlevel RC and the host's copies are those of the
@@ -76,13 +66,6 @@ expect_bout() {
     cmp "$WORK/direct-$card/plugin/plugin.$kind" "$DRIVE/out/$name.${kind^^}" ||
       fail "bout $name: the host's plugin.$kind differs from the direct run's on card $card"
   done
-}
-
-# Nothing of the bridge's or of pugnora.com's own is left in the folder.
-expect_no_exchange_files() {
-  local left
-  left=$(find "$PLUGIN" -mindepth 1 -iname 'pugnora.*' ! -name PUGNORA.EXE ! -name pugnora.replay ! -name pugnora.txt)
-  [ -z "$left" ] || fail "left in the plugin folder: $left"
 }
 
 {
@@ -127,7 +110,7 @@ expect_bout B1 0 a
 expect_bout B2 0 b
 expect_bout B3 0 a
 expect_bout B4 1 b
-grep -A1 'pugnora: the bout failed:' "$DRIVE/out/B4.TXT" | grep -q 'plgcvrs' ||
+stub_cause B4 | grep -q 'plgcvrs' ||
   fail "the failed bout did not give its cause on the DOS screen: $(cat "$DRIVE/out/B4.TXT")"
 expect_bout B5 0 b
 expect_bout B6 0 a

@@ -41,10 +41,6 @@ expect_bout() {
   done
 }
 
-# The cause pugnora.com of bout NAME gave, on the line after it said that
-# the bout failed.
-stub_cause() { grep -a -A1 'pugnora: the bout failed:' "$DRIVE/out/$1.TXT" | tail -n 1 | tr -d '\r'; }
-
 start_bridge() {
   "$PUGNORA" --bridge "$PLUGIN" --transcript --seed 1 > "$WORK/bridge.out" 2>> "$WORK/bridge.err" < /dev/null &
   bridge=$!
@@ -63,13 +59,6 @@ bridge_said() {
     ((SECONDS < end)) || fail "the bridge did not say '$1': $(cat "$WORK/bridge.err")"
     sleep 0.05
   done
-}
-
-# Nothing of the bridge's or of pugnora.com's own is left in the folder.
-expect_no_exchange_files() {
-  local left
-  left=$(find "$PLUGIN" -mindepth 1 -iname 'pugnora.*' ! -name PUGNORA.EXE ! -name pugnora.replay ! -name pugnora.txt)
-  [ -z "$left" ] || fail "left in the plugin folder: $left"
 }
 
 # A request of an earlier DOSBox session, its pugnora.com's sign of life an
@@ -92,21 +81,13 @@ stop_bridge
 printf '1\r\n' > "$DRIVE/zeb/data/plgcvrs.dat"
 host_batch T2
 start_dosbox
-end=$((SECONDS + WAIT_SECONDS))
-until [ -f "$PLUGIN/PUGNORA.REQ" ]; do
-  ((SECONDS < end)) || fail "pugnora.com made no request"
-  sleep 0.05
-done
+wait_file "$PLUGIN/PUGNORA.REQ" || fail "pugnora.com made no request"
 printf 'pugnora-bridge 3\r\nbout 0BADF00D ok\r\n' > "$WORK/answer"
 mv "$WORK/answer" "$PLUGIN/PUGNORA.ANS"
 sleep 1
 [ ! -f "$DRIVE/out/T2.RC" ] || fail "pugnora.com took another request's answer for its own: $(cat "$DRIVE/out/T2.TXT")"
 start_bridge
-end=$((SECONDS + WAIT_SECONDS))
-until [ -f "$DRIVE/out/DONE.TXT" ]; do
-  ((SECONDS < end)) || fail "the host did not end"
-  sleep 0.05
-done
+wait_file "$DRIVE/out/DONE.TXT" || fail "the host did not end"
 rm "$DRIVE/out/DONE.TXT"
 expect_bout T2 1
 stub_cause T2 | grep -q 'plgcvrs' || fail "pugnora.com did not give its own bout's cause: $(cat "$DRIVE/out/T2.TXT")"
@@ -178,11 +159,7 @@ start_dosbox
 wait_for "The bout is shown in ZEB's window; it waits for a key there." || fail "the bout did not start in ZEB's window"
 ln -s "$WORK/keys" "$PLUGIN/PUGK0000.KEY"
 printf '\r' > "$PLUGIN/PUGK0001.KEY"
-end=$((SECONDS + WAIT_SECONDS))
-until [ -f "$DRIVE/out/DONE.TXT" ]; do
-  ((SECONDS < end)) || fail "the bout on pugnora.com's screen did not end"
-  sleep 0.05
-done
+wait_file "$DRIVE/out/DONE.TXT" || fail "the bout on pugnora.com's screen did not end"
 wait "$DOSBOX_PID" 2> /dev/null || true
 expect_bout T7 1
 stub_cause T7 | grep -qF 'PUGK0000.KEY: a symbolic link, not read through' ||

@@ -79,6 +79,15 @@ bout_lines() {
   echo 'cd \ZEB\PLUGIN'
   [ "$card" = nocard ] || echo 'copy \A.CNF CARD.CNF > NUL'
   echo "PUGNORA.EXE /S \\OUT\\$name.SCR > \\OUT\\$name.TXT"
+  bout_end_lines "$name"
+}
+
+# The batch lines after pugnora.com of bout NAME returned: its errorlevel in
+# OUT\NAME.RC, and the host's copies of the result files as OUT\NAME.RES,
+# .WIN and .INJ.
+#   bout_end_lines NAME
+bout_end_lines() {
+  local name=$1 kind
   echo "if errorlevel 1 goto ${name}F"
   echo "echo 0 > \\OUT\\$name.RC"
   echo "goto ${name}E"
@@ -87,6 +96,17 @@ bout_lines() {
   echo ":${name}E"
   for kind in RES WIN INJ; do echo "copy PLUGIN.$kind \\OUT\\$name.$kind > NUL"; done
 }
+
+# Nothing of the bridge's or of pugnora.com's own is left in PLUGIN.
+expect_no_exchange_files() {
+  local left
+  left=$(find "$PLUGIN" -mindepth 1 -iname 'pugnora.*' ! -name PUGNORA.EXE ! -name pugnora.replay ! -name pugnora.txt)
+  [ -z "$left" ] || fail "left in the plugin folder: $left"
+}
+
+# The cause pugnora.com of bout NAME gave, on the line after it said that
+# the bout failed.
+stub_cause() { grep -a -A1 'pugnora: the bout failed:' "$DRIVE/out/$1.TXT" | tail -n 1 | tr -d '\r'; }
 
 # DOSBox started in the background on HOST.BAT, as run_dosbox runs it, for
 # a test that stops it midway: its process is DOSBOX_PID.

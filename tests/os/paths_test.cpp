@@ -1,4 +1,5 @@
-// Paths as the system resolves them: folders through links, and real paths.
+// Paths as the system resolves them: the plugin folder as a prefix, folders
+// through links, and real paths.
 #include "os/paths.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,13 @@ namespace pugnora {
 namespace {
 
 namespace fs = std::filesystem;
+
+TEST(PluginFolder, IsTheOneThePlatformTakes) {
+  EXPECT_EQ(PluginFolder(""), "");
+  EXPECT_EQ(PluginFolder("."), "");
+  EXPECT_EQ(PluginFolder("zeb/pugnora"), "zeb/pugnora/");
+  EXPECT_EQ(PluginFolder("/zeb/pugnora/"), "/zeb/pugnora/");
+}
 
 TEST(IsFolder, AFolderOrALinkToOne) {
   const testing::HostFolder host;

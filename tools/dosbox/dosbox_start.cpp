@@ -14,6 +14,7 @@
 #include "os/whole_file.h"
 #include "platform/platform.h"
 #include "plugin/bridge_modes.h"
+#include "util/plain_text.h"
 #include "windows/system_text.h"
 
 namespace pugnora::dosbox {
@@ -114,8 +115,6 @@ std::string ForDosbox(const std::string& path) {
   return bytes;
 }
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
-
 // A folder of this run's own in the user's temporary folder, for the
 // configuration the bridge gives DOSBox, removed when the run ends.
 class RunFolder {
@@ -159,9 +158,9 @@ int Play(const StartCommandLine& c, const Installation& zeb, const PluginConsole
   if (const WriteFailure failure = writer.Write({run.Prefix(), "pugnora.conf"}, BridgeConfiguration(zebdir, c.host))) {
     Fail(FailureText(bridges, failure.error));
   }
-  std::string line = Quoted(ForDosbox(dosbox));
-  if (!players.empty()) line += " -conf " + Quoted(ForDosbox(players));
-  line += " -conf " + Quoted(ForDosbox(bridges));
+  std::string line = DoubleQuoted(ForDosbox(dosbox));
+  if (!players.empty()) line += " -conf " + DoubleQuoted(ForDosbox(players));
+  line += " -conf " + DoubleQuoted(ForDosbox(bridges));
   StartedProgram started;
   if (const std::string cause = started.Start(dosbox, line, dosbox.substr(0, FolderPartLength(dosbox)));
       !cause.empty()) {
