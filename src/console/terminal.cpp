@@ -98,6 +98,9 @@ void WriteCells(const std::vector<CHAR_INFO>& cells, SHORT columns, SHORT rows, 
 // The program's own text (ASCII) in the console's cells.
 std::wstring Wide(std::string_view text) { return {text.begin(), text.end()}; }
 
+// The end of a wait whose input is gone: no key can come any more.
+[[noreturn]] void InputClosed() { throw ProgramEnd{1, "the console's input has closed"}; }
+
 }  // namespace
 
 std::string Terminal::Unavailable() {
@@ -228,22 +231,18 @@ std::optional<std::string> Terminal::ReadKey(const TextScreen& screen, int timeo
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
     DWORD waiting = 0;
-    if (Calls().pendingEvents(console.input, &waiting) == 0) {
-      throw ProgramEnd{1, "the console's input has closed"};
-    }
+    if (Calls().pendingEvents(console.input, &waiting) == 0) InputClosed();
     if (waiting == 0) {
       if (timeoutMs == 0) return std::nullopt;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
       if (timeoutMs > 0 && left <= 0) return std::nullopt;
       const DWORD woken = Calls().waitForInput(console.input, timeoutMs < 0 ? INFINITE : static_cast<DWORD>(left));
       if (woken == WAIT_TIMEOUT) return std::nullopt;
-      if (woken != WAIT_OBJECT_0) throw ProgramEnd{1, "the console's input has closed"};
+      if (woken != WAIT_OBJECT_0) InputClosed();
       continue;
     }
     INPUT_RECORD record{};
-    if (Calls().readEvent(console.input, &record) == 0) {
-      throw ProgramEnd{1, "the console's input has closed"};
-    }
+    if (Calls().readEvent(console.input, &record) == 0) InputClosed();
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
       Redraw(screen);
       return std::nullopt;

@@ -1,7 +1,6 @@
 #include "os/folder_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -9,6 +8,8 @@
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+
+#include "os/held_file.h"
 
 namespace pugnora {
 
@@ -48,10 +49,7 @@ std::string FolderLock::Take(const std::string& folder) {
   if (fd_ >= 0) return {};
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return {};
-  int taken = 0;
-  do taken = flock(fd, LOCK_EX | LOCK_NB);
-  while (taken != 0 && errno == EINTR);
-  if (taken == 0) {
+  if (TryExclusiveLock(fd) == 0) {
     fd_ = fd;
     return {};
   }
@@ -59,8 +57,7 @@ std::string FolderLock::Take(const std::string& folder) {
   const long holder = held ? LockHolder(fd) : 0;
   close(fd);
   if (!held) return {};
-  const std::string which = folder.empty() ? "this folder" : folder;
-  return "another run of pugnora holds " + which + (holder > 0 ? " (process " + std::to_string(holder) + ")" : "");
+  return FolderHeldBy(folder, holder);
 }
 
 }  // namespace pugnora

@@ -26,4 +26,8 @@ class FolderLock {
   int fd_ = -1;
 };
 
+// Why FolderLock::Take refuses `folder`: another run holds it, the process
+// `holder` (0 when it is not known).
+std::string FolderHeldBy(const std::string& folder, long holder);
+
 }  // namespace pugnora

@@ -17,12 +17,9 @@ HeldFile::Taken HeldFile::Take(const std::string& path, const std::string& name,
     cause = name + ": " + OpeningRefusal(errno, Links::Refused);
     return Taken::Failed;
   }
-  int locked = 0;
-  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  while (locked != 0 && errno == EINTR);
   // A file system that keeps no such locks has the file taken as without
   // one, as a folder's lock is.
-  if (locked != 0 && errno == EWOULDBLOCK) {
+  if (TryExclusiveLock(fd) != 0 && errno == EWOULDBLOCK) {
     ::close(fd);
     return Taken::HeldElsewhere;
   }
@@ -34,6 +31,13 @@ HeldFile::Taken HeldFile::Take(const std::string& path, const std::string& name,
 void HeldFile::LetGo() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+int TryExclusiveLock(int fd) {
+  int locked = 0;
+  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (locked != 0 && errno == EINTR);
+  return locked;
 }
 
 }  // namespace pugnora

@@ -33,4 +33,10 @@ class HeldFile {
   std::string name_;
 };
 
+// The POSIX side's own: an exclusive lock of the file or folder open as
+// `fd`, taken without waiting and through interrupts, which FolderLock
+// takes too; 0, or -1 and errno (EWOULDBLOCK: another process holds it).
+// The Windows side locks by what its handles share.
+int TryExclusiveLock(int fd);
+
 }  // namespace pugnora

@@ -44,12 +44,12 @@ int Open(const char* path, int flags, mode_t mode) {
   } else if ((flags & O_TRUNC) != 0 && GetFileType(handle) == FILE_TYPE_DISK && SetEndOfFile(handle) == 0) {
     error = ErrnoOf(GetLastError());
   }
-  const int fd = error == 0 ? _open_osfhandle(reinterpret_cast<intptr_t>(handle), O_BINARY | (flags & O_WRONLY)) : -1;
-  if (fd < 0) {
+  if (error != 0) {
     CloseHandle(handle);
-    errno = error != 0 ? error : EMFILE;
+    errno = error;
+    return -1;
   }
-  return fd;
+  return DescriptorOf(handle, O_BINARY | (flags & O_WRONLY));
 }
 
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }

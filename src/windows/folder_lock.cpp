@@ -48,16 +48,13 @@ std::string FolderLock::Take(const std::string& folder) {
     // Only another run's handle refuses ours; a folder that cannot hold
     // the file is written as without a lock.
     if (GetLastError() != ERROR_SHARING_VIOLATION) return {};
-    const long holder = LockHolder(path);
-    const std::string which = folder.empty() ? "this folder" : folder;
-    return "another run of pugnora holds " + which + (holder > 0 ? " (process " + std::to_string(holder) + ")" : "");
+    return FolderHeldBy(folder, LockHolder(path));
   }
   const std::string number = std::to_string(ProcessNumber());
   DWORD written = 0;
   SetEndOfFile(handle);
   WriteFile(handle, number.data(), static_cast<DWORD>(number.size()), &written, nullptr);
-  fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(handle), O_BINARY);
-  if (fd_ < 0) CloseHandle(handle);
+  fd_ = DescriptorOf(handle, O_BINARY);
   return {};
 }
 

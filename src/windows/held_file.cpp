@@ -5,17 +5,11 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <system_error>
 
+#include "os/whole_file.h"
 #include "windows/system_text.h"
 
 namespace pugnora {
-
-namespace {
-
-std::string Reason(int error) { return std::generic_category().message(error); }
-
-}  // namespace
 
 // Opened for reading and shared with nobody but a remover: every other
 // opener is refused (a sharing violation) until the handle closes, which
@@ -28,7 +22,7 @@ HeldFile::Taken HeldFile::Take(const std::string& path, const std::string& name,
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_SHARING_VIOLATION) return Taken::HeldElsewhere;
-    cause = name + ": " + Reason(ErrnoOf(error));
+    cause = FailureText(name, ErrnoOf(error));
     return Taken::Failed;
   }
   FILE_ATTRIBUTE_TAG_INFO info{};
@@ -37,10 +31,9 @@ HeldFile::Taken HeldFile::Take(const std::string& path, const std::string& name,
     cause = name + ": " + kLinkNotFollowed;
     return Taken::Failed;
   }
-  fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(handle), O_RDONLY | O_BINARY);
+  fd_ = DescriptorOf(handle, O_RDONLY | O_BINARY);
   if (fd_ < 0) {
-    CloseHandle(handle);
-    cause = name + ": " + Reason(EMFILE);
+    cause = FailureText(name, errno);
     return Taken::Failed;
   }
   name_ = name;

@@ -1,7 +1,6 @@
 #include "os/output_target.h"
 
 #include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
@@ -25,11 +24,8 @@ int WriteInto(const WholeFileWriter& writer, const std::string& target, std::str
   HANDLE handle = CreateFileW(Wide(target).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return ErrnoOf(GetLastError());
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), O_BINARY | O_WRONLY);
-  if (fd < 0) {
-    CloseHandle(handle);
-    return EMFILE;
-  }
+  const int fd = DescriptorOf(handle, O_BINARY | O_WRONLY);
+  if (fd < 0) return errno;
   int error = writer.WriteAll(fd, bytes);
   if (writer.calls.close(fd) != 0 && error == 0) error = errno;
   return error;
@@ -49,8 +45,7 @@ int WriteTo(WholeFileWriter& writer, const std::string& path, std::string_view b
   DWORD type = FILE_TYPE_UNKNOWN;
   DWORD attributes = 0;
   {
-    const OwnedHandle there(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const OwnedHandle there = OpenToLookAt(path);
     if (!there.Valid()) {
       const DWORD error = GetLastError();
       if (error != ERROR_FILE_NOT_FOUND) return ErrnoOf(error);

@@ -32,8 +32,7 @@ bool IsFolder(const std::string& path) {
 
 // Opened at the end of its links, without reading it.
 bool IsFile(const std::string& path) {
-  const OwnedHandle file(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const OwnedHandle file = OpenToLookAt(path);
   BY_HANDLE_FILE_INFORMATION info{};
   return file.Valid() && GetFileType(file.Get()) == FILE_TYPE_DISK && GetFileInformationByHandle(file.Get(), &info) != 0 &&
          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -50,8 +49,7 @@ std::string MakeFolder(const std::string& path) {
 // The name the system opens at the end of every link, in the drive-letter
 // form a person knows (C:\zeb\pugnora), not the \\?\ form the call gives.
 std::optional<std::string> RealPath(const std::string& path) {
-  const OwnedHandle file(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const OwnedHandle file = OpenToLookAt(path);
   if (!file.Valid()) return std::nullopt;
   std::wstring name(MAX_PATH, L'\0');
   DWORD length = GetFinalPathNameByHandleW(file.Get(), name.data(), static_cast<DWORD>(name.size()), 0);

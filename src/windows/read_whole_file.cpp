@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "os/whole_file.h"
 #include "windows/system_text.h"
 
 namespace pugnora {
@@ -71,14 +72,14 @@ FileRead ReadHandle(HANDLE file, const std::string& path, FileBound bound) {
 // anywhere, a junction to another drive included.
 FileRead ReadWholeFile(const std::string& path, FileBound bound, Links) {
   HANDLE handle = OpenForReading(path, FILE_FLAG_OPEN_REPARSE_POINT);
-  if (handle == INVALID_HANDLE_VALUE) return FileRead::Refused(path + ": " + LastReason());
+  if (handle == INVALID_HANDLE_VALUE) return FileRead::Refused(FailureText(path, ErrnoOf(GetLastError())));
   const FILE_ATTRIBUTE_TAG_INFO info = InfoOf(handle);
   if ((info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && !IsLink(info)) {
     // A reparse point that stands for no other name (a file kept in the
     // cloud, a deduplicated one) is read through its file system.
     CloseHandle(handle);
     handle = OpenForReading(path, 0);
-    if (handle == INVALID_HANDLE_VALUE) return FileRead::Refused(path + ": " + LastReason());
+    if (handle == INVALID_HANDLE_VALUE) return FileRead::Refused(FailureText(path, ErrnoOf(GetLastError())));
   }
   const OwnedHandle file(handle);
   return ReadHandle(file.Get(), path, bound);

@@ -1,16 +1,19 @@
 #include "windows/system_text.h"
 
+#include <io.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 namespace pugnora {
 
-std::wstring Wide(std::string_view text) {
+std::wstring Wide(std::string_view text, UINT codePage) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  if (length > 0) MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
   return wide;
 }
 
@@ -45,6 +48,20 @@ int ErrnoOf(DWORD error) {
 int FailedWithLastError() {
   errno = ErrnoOf(GetLastError());
   return -1;
+}
+
+OwnedHandle OpenToLookAt(const std::string& path) {
+  return OwnedHandle(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+int DescriptorOf(HANDLE handle, int flags) {
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+  if (fd < 0) {
+    CloseHandle(handle);
+    errno = EMFILE;
+  }
+  return fd;
 }
 
 bool AttributesOf(HANDLE handle, FILE_ATTRIBUTE_TAG_INFO& info) {

@@ -10,9 +10,10 @@
 
 namespace pugnora {
 
-// `text` in UTF-16, for a system call; UTF-8 that is not valid stays as the
-// system's conversion makes it.
-std::wstring Wide(std::string_view text);
+// `text`, in the code page `codePage` (UTF-8 unless told), in UTF-16 for
+// a system call; bytes not valid there stay as the system's conversion
+// makes them.
+std::wstring Wide(std::string_view text, UINT codePage = CP_UTF8);
 // `text` in UTF-8.
 std::string Utf8(std::wstring_view text);
 
@@ -38,6 +39,15 @@ class OwnedHandle {
  private:
   HANDLE handle_;
 };
+
+// `path` opened at the end of its links, a folder too, to look at what it
+// is: neither read nor written, and shared with every other opener.
+OwnedHandle OpenToLookAt(const std::string& path);
+
+// The C library's descriptor of `handle`, with `flags` (O_BINARY and its
+// like), which then owns the handle; -1 and errno EMFILE, the handle closed,
+// when the library has no descriptor left.
+int DescriptorOf(HANDLE handle, int flags);
 
 // What `handle` is on the disk: its attributes and, for a reparse point,
 // its tag; false when the system does not say.

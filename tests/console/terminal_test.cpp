@@ -19,9 +19,12 @@
 #include "console/console_calls.h"
 #include "platform/platform.h"
 #include "platform/screen_view.h"
+#include "test_platform.h"
 
 namespace pugnora {
 namespace {
+
+using testing::ExpectProgramEnd;
 
 // How the program ends when it ends as Ctrl+C does.
 struct Exited {
@@ -306,24 +309,15 @@ TEST_F(ConsoleTerminal, QAtTheSizeNoticeEndsTheCallersWorkWhereItSaysSo) {
   terminal.SetQuitAtSizeNotice([] { throw ProgramEnd{1, "quit at the notice"}; });
   console.Resize(79, 25);
   console.Key(L'q');
-  try {
-    terminal.WaitKey(screen, "");
-    ADD_FAILURE() << "q at the size notice did not end the work";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.cause, "quit at the notice");
-  }
+  EXPECT_EQ(ExpectProgramEnd([&] { terminal.WaitKey(screen, ""); }).cause, "quit at the notice");
   EXPECT_EQ(console.active, console.drawn) << "the console stays lent";
 }
 
 TEST_F(ConsoleTerminal, AWaitOnAClosedInputEndsTheRun) {
   Terminal terminal;
-  try {
-    terminal.WaitKey(screen, "");
-    ADD_FAILURE() << "the wait did not end";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
-    EXPECT_EQ(end.cause, "the console's input has closed");
-  }
+  const ProgramEnd end = ExpectProgramEnd([&] { terminal.WaitKey(screen, ""); });
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.cause, "the console's input has closed");
 }
 
 TEST_F(ConsoleTerminal, WithoutAConsoleThereIsNoView) {

@@ -36,10 +36,14 @@ fail() {
   exit 1
 }
 
-# A fresh copy of the installation: WORK/plugin beside WORK/data.
+# A fresh copy of the installation: DIR/plugin beside DIR/data, in WORK
+# unless DIR is given.
+#   copy_examples [DIR]
 copy_examples() {
-  rm -rf "$WORK/plugin" "$WORK/data"
-  cp -r "$EXAMPLES/plugin" "$EXAMPLES/data" "$WORK/"
+  local dir=${1:-$WORK}
+  mkdir -p "$dir"
+  rm -rf "$dir/plugin" "$dir/data"
+  cp -r "$EXAMPLES/plugin" "$EXAMPLES/data" "$dir/"
 }
 
 # A plain shell in an 80x25 pane, in the plugin folder, with a bare prompt.

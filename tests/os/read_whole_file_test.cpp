@@ -41,6 +41,7 @@ TEST(FileRead, EachKindOfNameIsReadOrRefusedWithItsCause) {
     FileBound bound;
     std::string bytes;  // when it is read
     std::string why;    // when it is refused
+    Links links = Links::Followed;
   } cases[] = {
       {"ten", kTenBytes, "0123456789", ""},
       {"empty", kTenBytes, "", ""},
@@ -54,11 +55,19 @@ TEST(FileRead, EachKindOfNameIsReadOrRefusedWithItsCause) {
       {"nothing", kShardBound, "", "No such file or directory"},
       {"dangling", kShardBound, "", "No such file or directory"},
       {"ten/below", kCardJsonBound, "", "Not a directory"},
+      // A file that another program hands over in a shared folder is read
+      // where it lies: a link under its name is refused, whatever it
+      // points to.
+      {"ten", kTenBytes, "0123456789", "", Links::Refused},
+      {"to-ten", kTenBytes, "", "a symbolic link, not read through", Links::Refused},
+      {"dangling", kTenBytes, "", "a symbolic link, not read through", Links::Refused},
+      {"fifo", kTenBytes, "", "not a regular file", Links::Refused},
+      {"nothing", kTenBytes, "", "No such file or directory", Links::Refused},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.name + (c.links == Links::Refused ? ", links refused" : ""));
     const std::string path = (root / c.name).string();
-    const FileRead read = ReadWholeFile(path, c.bound);
+    const FileRead read = ReadWholeFile(path, c.bound, c.links);
     if (c.why.empty()) {
       ASSERT_TRUE(read.has_value()) << read.cause;
       EXPECT_EQ(*read, c.bytes);
@@ -67,33 +76,6 @@ TEST(FileRead, EachKindOfNameIsReadOrRefusedWithItsCause) {
       EXPECT_FALSE(read.has_value());
       EXPECT_EQ(read.cause, path + ": " + c.why);
     }
-  }
-}
-
-// A file that another program hands over in a shared folder is read where
-// it lies: a link under its name is refused, whatever it points to.
-TEST(FileRead, AFileRefusingLinksIsReadOnlyWhereItLies) {
-  HostFolder folder;
-  const fs::path root = folder.Root();
-  WriteBytes(root / "ten", "0123456789");
-  fs::create_symlink(root / "ten", root / "to-ten");
-  fs::create_symlink(root / "nothing", root / "dangling");
-  ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
-  const struct {
-    std::string name;
-    std::string why;  // empty when it is read
-  } cases[] = {
-      {"ten", ""},
-      {"to-ten", "a symbolic link, not read through"},
-      {"dangling", "a symbolic link, not read through"},
-      {"fifo", "not a regular file"},
-      {"nothing", "No such file or directory"},
-  };
-  for (const auto& c : cases) {
-    const std::string path = (root / c.name).string();
-    const FileRead read = ReadWholeFile(path, kTenBytes, Links::Refused);
-    EXPECT_EQ(read.has_value(), c.why.empty()) << c.name;
-    EXPECT_EQ(read.cause, c.why.empty() ? "" : path + ": " + c.why) << c.name;
   }
 }
 

@@ -26,22 +26,27 @@ using testing::TemporaryFolder;
 // change or stop at.
 const std::string kBytes = "CR LF\r\nLF\n\x1a after Ctrl+Z";
 
+// Under a new temporary name, and under a name of its own, which is
+// replaced too and goes.
 TEST(WindowsWriter, ReplacesAFileWholeWithItsBytesAsGiven) {
-  TemporaryFolder folder;
-  folder.Write("out.txt", "the earlier file");
-  WholeFileWriter writer;
-  EXPECT_EQ(writer.Write({folder.Prefix(), "out.txt"}, kBytes).error, 0);
-  EXPECT_EQ(folder.Read("out.txt"), kBytes);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
-}
-
-TEST(WindowsWriter, ANameOfItsOwnIsReplacedTooAndGoes) {
-  TemporaryFolder folder;
-  folder.Write("OUT.SCN", "a frame left over");
-  WholeFileWriter writer;
-  EXPECT_EQ(writer.Write({folder.Prefix(), "OUT.SCR", "OUT.SCN", std::nullopt, false}, kBytes).error, 0);
-  EXPECT_EQ(folder.Read("OUT.SCR"), kBytes);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"OUT.SCR"});
+  struct Case {
+    const char* earlier;  // the name of the file there before
+    const char* bytes;    // its bytes
+    WholeFile file;       // in the folder
+  } cases[] = {
+      {"out.txt", "the earlier file", {"", "out.txt"}},
+      {"OUT.SCN", "a frame left over", {"", "OUT.SCR", "OUT.SCN", std::nullopt, false}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.file.name);
+    TemporaryFolder folder;
+    folder.Write(c.earlier, c.bytes);
+    c.file.folder = folder.Prefix();
+    WholeFileWriter writer;
+    EXPECT_EQ(writer.Write(c.file, kBytes).error, 0);
+    EXPECT_EQ(folder.Read(c.file.name), kBytes);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{c.file.name});
+  }
 }
 
 // The earlier file stands as it was and nothing is left beside it.

@@ -34,7 +34,7 @@ run() {
 installations=(sample staged missing-moves)
 make_installation() {
   local kind=$1 dir=$2
-  copy_installation "$dir"
+  copy_examples "$dir"
   case $kind in
     staged) "$LINUX/pugnora-card" make "$EXAMPLES/staged-bout.json" --data "$dir/data" -o "$dir/plugin/card.cnf" ;;
     missing-moves) rm "$dir/data/moves.dat" ;;
@@ -63,7 +63,7 @@ a, b = (untimed(json.load(open(p))) for p in sys.argv[1:3])
 sys.exit(0 if a == b else 1)
 PY
 }
-copy_installation "$WORK/odds"
+copy_examples "$WORK/odds"
 cd "$WORK/odds/plugin"
 odds_runs=(
   "--json --seed 11 --bouts 300 --threads 3"
@@ -86,7 +86,7 @@ cmp "$WORK/linux.replay" "$WORK/windows.replay" || fail "the told bout's replay 
 
 # Cards: shown as text and JSON alike, made back from that JSON byte for
 # byte, and a staged bout made from a path with backslashes.
-copy_installation "$WORK/card"
+copy_examples "$WORK/card"
 cd "$WORK/card/plugin"
 for args in "show" "show --json" "roster --json"; do
   read -ra options <<< "$args"

@@ -5,12 +5,6 @@
 WINE=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.bash" "$1" "$3" "$4"
 
-# A copy of the sample installation as DIR/plugin beside DIR/data.
-copy_installation() {
-  mkdir -p "$1"
-  cp -r "$EXAMPLES/plugin" "$EXAMPLES/data" "$1/"
-}
-
 # The folders' files, each byte for byte. The bouts kept in a history/
 # folder are named by the time each run fought them (YYYYMMDD-HHMMSS-),
 # which is left out.

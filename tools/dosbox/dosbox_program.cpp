@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <system_error>
 
 #include "os/folder_entries.h"
 #include "os/paths.h"
+#include "os/whole_file.h"
 #include "windows/system_text.h"
 
 namespace pugnora::dosbox {
@@ -54,15 +54,6 @@ std::optional<std::string> InAnsi(const std::wstring& wide) {
   std::string bytes(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, bytes.data(), length, nullptr, &lost);
   return bytes;
-}
-
-std::wstring FromAnsi(const std::string& bytes) {
-  if (bytes.empty()) return {};
-  const int size = static_cast<int>(bytes.size());
-  const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-  if (length > 0) MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), length);
-  return wide;
 }
 
 }  // namespace
@@ -152,10 +143,10 @@ std::string StartedProgram::Start(const std::string& program, const std::string&
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  std::wstring line = FromAnsi(commandLine);
+  std::wstring line = Wide(commandLine, CP_ACP);
   if (CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
                      folder.empty() ? nullptr : Wide(folder).c_str(), &startup, &started) == 0) {
-    return program + ": " + std::generic_category().message(ErrnoOf(GetLastError()));
+    return FailureText(program, ErrnoOf(GetLastError()));
   }
   CloseHandle(started.hThread);
   process_ = started.hProcess;
