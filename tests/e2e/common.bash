@@ -264,6 +264,12 @@ play_waits() {
 # Keys of a person watching a replay: any key at every wait.
 viewer_steps() { echo x; }
 
+# Keys of a person who takes the overtime round the bout offers: o at the
+# offer, any other key at every other wait.
+take_overtime() {
+  if grep -qF "(Press 'o' for an overtime round)" "$2"; then echo o; else echo x; fi
+}
+
 # A folder with no card and no ../data/ beside it.
 ELSEWHERE=$WORK/away/elsewhere
 

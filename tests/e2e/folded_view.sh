@@ -9,9 +9,6 @@ source "$(dirname "$0")/common.bash" folded_view "$@"
 copy_examples
 start_shell
 tm resize-window -t e2e -x 80 -y 24
-take_overtime() {
-  if grep -qF "(Press 'o' for an overtime round)" "$2"; then echo o; else echo x; fi
-}
 run_pugnora --seed 8
 play_waits folded take_overtime
 [ "$(cat "$WORK/status")" = 0 ] || fail "the bout at 80x24 ended with status $(cat "$WORK/status")"

@@ -13,10 +13,6 @@ seed=$(seed_where offers_overtime)
 echo "seed $seed"
 start_shell
 
-take_overtime() {
-  if grep -qF "(Press 'o' for an overtime round)" "$2"; then echo o; else echo x; fi
-}
-
 run_pugnora --seed "$seed"
 play_waits bout take_overtime
 [ "$(cat "$WORK/status")" = 0 ] || fail "the bout ended with status $(cat "$WORK/status")"
